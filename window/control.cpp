@@ -1,0 +1,21 @@
+#include "window/control.h"
+
+#include "window/controls.h"
+
+Control::Control(const ViewLink& link, Frame* frame, std::string name, ControlKind kind, Twips geometry, Font font)
+    : m_geometry(geometry), m_font(std::move(font)), m_link(link), m_frame(frame), m_name(std::move(name)), m_kind(kind)
+{
+    if (frame)
+        frame->adopt(*this);
+}
+
+bool Control::isFocusable() const
+{
+    return m_kind == ControlKind::Button || m_kind == ControlKind::EntryField || m_kind == ControlKind::DnChooser;
+}
+
+void Control::changed() const
+{
+    if (m_link.observer)
+        m_link.observer->controlChanged(*this);
+}
