@@ -1,0 +1,28 @@
+#include "modes/modes.h"
+#include "platform/form_view.h"
+#include "platform/locale_separator.h"
+#include "platform/qt_program_end.h"
+#include "platform/qt_settings_store.h"
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv); // Qt's own platform options only; the program reads no arguments
+    QApplication::setApplicationName(QStringLiteral("Orvandel"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVANDEL_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("orvandel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/orvandel.svg")));
+
+    QtSettingsStore settings;
+    QtProgramEnd programEnd(settings);
+    Form1 form(settings, programEnd, LocaleDecimalSeparator());
+    Modes modes(form);
+    form.start();
+
+    FormView view(form);
+    view.show();
+    return QApplication::exec();
+}

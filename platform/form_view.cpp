@@ -1,0 +1,301 @@
+#include "platform/form_view.h"
+
+#include "core/pipe_flow.h"
+#include "platform/accessible_text.h"
+#include "platform/twips.h"
+#include "window/form1.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QFont qFont(const Font& font)
+{
+    QFont f(qs(font.family));
+    f.setStyleHint(QFont::SansSerif); // Arial's metric-compatible stand-in where Arial is absent
+    f.setPointSizeF(font.pointSize);
+    f.setBold(font.bold);
+    return f;
+}
+
+QRect pixels(const Twips& t)
+{
+    return {TwipsToPixels(t.left), TwipsToPixels(t.top), TwipsToPixels(t.width), TwipsToPixels(t.height)};
+}
+
+// Read-only, never focused, but selectable so a result can be copied; the
+// tooltip colours of the Inactive group keep it legible under dark themes too.
+void makeResultField(QLineEdit* edit)
+{
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = edit->palette();
+    const QColor base = palette.color(QPalette::Inactive, QPalette::ToolTipBase);
+    const QColor text = palette.color(QPalette::Inactive, QPalette::ToolTipText);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, base);
+        palette.setColor(group, QPalette::Text, text);
+    }
+    edit->setPalette(palette);
+}
+
+// Distance between a point and a rectangle; 0 inside it.
+double distance(const QPoint& p, const QRect& r)
+{
+    const int dx = std::max({r.left() - p.x(), 0, p.x() - r.right()});
+    const int dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
+} // namespace
+
+FormView::FormView(Form1& form, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_form(form), m_canPlace(!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(qs(form.caption()));
+    setFont(qFont(form.font()));
+
+    for (Control* control : form.controls()) {
+        QWidget* container = control->frame() ? m_widgets.at(control->frame()) : this;
+        createWidget(*control, container);
+    }
+    for (Control* control : form.controls())
+        controlChanged(*control);
+
+    fitSize();
+    placeWindow();
+    form.setObserver(this);
+    if (form.focused())
+        focusChanged(form.focused());
+}
+
+FormView::~FormView() { m_form.setObserver(nullptr); }
+
+QWidget* FormView::widgetFor(const Control& control) const
+{
+    const auto it = m_widgets.find(&control);
+    return it == m_widgets.end() ? nullptr : it->second;
+}
+
+QWidget* FormView::createWidget(Control& control, QWidget* parent)
+{
+    QWidget* widget = nullptr;
+    switch (control.kind()) {
+    case ControlKind::Frame:
+        widget = new QGroupBox(qs(static_cast<Frame&>(control).caption()), parent);
+        break;
+    case ControlKind::Button: {
+        auto& button = static_cast<Button&>(control);
+        auto* push = new QPushButton(qs(button.caption()), parent);
+        connect(push, &QPushButton::clicked, this, [this, &button] { m_form.click(button); });
+        widget = push;
+        break;
+    }
+    case ControlKind::Label: {
+        auto& label = static_cast<Label&>(control);
+        auto* text = new QLabel(parent);
+        const Qt::Alignment horizontal = label.alignment() == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft;
+        text->setAlignment(horizontal | Qt::AlignTop);
+        widget = text;
+        break;
+    }
+    case ControlKind::EntryField: {
+        auto& field = static_cast<EntryField&>(control);
+        auto* edit = new QLineEdit(parent);
+        // textEdited covers keystrokes, paste, cut, undo and drops, never our own setText.
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, &field](const QString& text) { m_form.type(field, text.toStdString()); });
+        widget = edit;
+        break;
+    }
+    case ControlKind::DnChooser: {
+        auto& chooser = static_cast<DnChooser&>(control);
+        auto* combo = new QComboBox(parent);
+        for (std::string_view label : DN_SERIES)
+            combo->addItem(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
+        connect(combo, &QComboBox::activated, this, [this, &chooser](int index) { m_form.choose(chooser, index); });
+        widget = combo;
+        break;
+    }
+    case ControlKind::ResultField: {
+        auto* edit = new QLineEdit(parent);
+        makeResultField(edit);
+        widget = edit;
+        break;
+    }
+    }
+
+    const QString name = qs(control.name());
+    widget->setObjectName(name);
+    widget->setFont(qFont(control.font()));
+    widget->setGeometry(pixels(control.geometry()));
+    if (const QString spoken = AccessibleName(name); !spoken.isEmpty())
+        widget->setAccessibleName(spoken);
+    if (const QString description = AccessibleDescription(name); !description.isEmpty())
+        widget->setAccessibleDescription(description);
+    if (control.isFocusable())
+        widget->installEventFilter(this);
+    m_widgets[&control] = widget;
+    m_controls[widget] = &control;
+    return widget;
+}
+
+void FormView::controlChanged(const Control& control)
+{
+    QWidget* widget = widgetFor(control);
+    if (!widget)
+        return;
+    switch (control.kind()) {
+    case ControlKind::Frame: {
+        const auto& frame = static_cast<const Frame&>(control);
+        widget->move(TwipsToPixels(frame.geometry().left), TwipsToPixels(frame.geometry().top));
+        widget->setVisible(frame.isVisible());
+        break;
+    }
+    case ControlKind::Button:
+        widget->setFont(qFont(control.font()));
+        break;
+    case ControlKind::Label:
+        static_cast<QLabel*>(widget)->setText(qs(static_cast<const Label&>(control).caption()));
+        break;
+    case ControlKind::EntryField:
+    case ControlKind::ResultField: {
+        // Only a real difference is written, so the caret of an unchanged field stays put.
+        auto* edit = static_cast<QLineEdit*>(widget);
+        const QString text = control.kind() == ControlKind::EntryField
+                                 ? qs(static_cast<const EntryField&>(control).text())
+                                 : qs(static_cast<const ResultField&>(control).text());
+        if (edit->text() != text) {
+            const QSignalBlocker blocker(edit);
+            edit->setText(text);
+        }
+        break;
+    }
+    case ControlKind::DnChooser: {
+        auto* combo = static_cast<QComboBox*>(widget);
+        const int index = static_cast<const DnChooser&>(control).listIndex();
+        if (combo->currentIndex() != index) {
+            const QSignalBlocker blocker(combo);
+            combo->setCurrentIndex(index);
+        }
+        break;
+    }
+    }
+}
+
+void FormView::focusChanged(const Control* focused)
+{
+    QWidget* widget = focused ? widgetFor(*focused) : nullptr;
+    if (!widget || widget->hasFocus())
+        return;
+    m_settingFocus = true;
+    widget->setFocus(Qt::OtherFocusReason);
+    m_settingFocus = false;
+    // Focus that arrives by Tab or by the program selects the entry, so typing replaces it.
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->selectAll();
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Report focus moves made by Qt (mouse, window activation) to the model; the
+    // event itself goes on to the widget.
+    if (event->type() == QEvent::FocusIn && !m_settingFocus) {
+        const auto it = m_controls.find(watched);
+        if (it != m_controls.end())
+            m_form.focus(*it->second);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool FormView::focusNextPrevChild(bool next)
+{
+    // The tab order is the model's.
+    if (next)
+        m_form.pressTab();
+    else
+        m_form.pressShiftTab();
+    return true;
+}
+
+void FormView::closeEvent(QCloseEvent* event)
+{
+    m_form.close(); // stores the position and ends the program; closing is never refused
+    event->accept();
+}
+
+void FormView::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // Only a real move is handed on, so an unmoved window stores exactly what it read.
+    if (!m_canPlace || !isVisible() || pos() == m_placedAt)
+        return;
+    m_placedAt = pos();
+    m_form.moveWindow(PixelsToTwips(m_placedAt.x()), PixelsToTwips(m_placedAt.y()));
+}
+
+void FormView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    fitSize();
+}
+
+QSize FormView::contentSize() const
+{
+    QRect content;
+    for (const auto& [control, widget] : m_widgets)
+        if (!control->frame())
+            content |= widget->geometry();
+    const int margin = TwipsToPixels(120);
+    return {content.right() + 1 + margin, content.bottom() + 1 + margin};
+}
+
+void FormView::fitSize()
+{
+    // The designed outer size, less the window manager's frame, but never
+    // smaller than the controls need.
+    const QSize outer(TwipsToPixels(m_form.geometry().width), TwipsToPixels(m_form.geometry().height));
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    setFixedSize((outer - frame).expandedTo(contentSize()));
+}
+
+void FormView::placeWindow()
+{
+    if (!m_canPlace)
+        return;
+    QPoint wanted(TwipsToPixels(m_form.geometry().left), TwipsToPixels(m_form.geometry().top));
+    const QRect rect(wanted, QSize(TwipsToPixels(m_form.geometry().width), TwipsToPixels(m_form.geometry().height)));
+
+    const auto screens = QGuiApplication::screens();
+    const bool onAScreen = std::any_of(screens.begin(), screens.end(),
+                                       [&](const QScreen* s) { return s->availableGeometry().contains(rect); });
+    if (!onAScreen && !screens.isEmpty()) {
+        // Bring it fully onto the nearest screen; that counts as a move.
+        const QScreen* nearest = *std::min_element(screens.begin(), screens.end(), [&](QScreen* a, QScreen* b) {
+            return distance(rect.center(), a->availableGeometry()) < distance(rect.center(), b->availableGeometry());
+        });
+        const QRect area = nearest->availableGeometry();
+        wanted.setX(std::clamp(wanted.x(), area.left(), std::max(area.left(), area.right() + 1 - rect.width())));
+        wanted.setY(std::clamp(wanted.y(), area.top(), std::max(area.top(), area.bottom() + 1 - rect.height())));
+        m_form.moveWindow(PixelsToTwips(wanted.x()), PixelsToTwips(wanted.y()));
+    }
+    m_placedAt = wanted;
+    move(wanted);
+}

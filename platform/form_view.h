@@ -1,0 +1,47 @@
+#pragma once
+
+#include "window/control.h"
+
+#include <QPoint>
+#include <QWidget>
+
+#include <unordered_map>
+
+class Form1;
+
+// The real window: Qt widgets built from the Form1 model and kept in step with
+// it. The model is the only source of truth: user actions go in as model calls,
+// and the widgets only ever show what the model holds.
+class FormView : public QWidget, private FormObserver {
+    Q_OBJECT
+
+public:
+    explicit FormView(Form1& form, QWidget* parent = nullptr);
+    ~FormView() override;
+
+    // The widget that shows a control, or null.
+    QWidget* widgetFor(const Control& control) const;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void controlChanged(const Control& control) override;
+    void focusChanged(const Control* focused) override;
+
+    QWidget* createWidget(Control& control, QWidget* parent);
+    void placeWindow();
+    void fitSize();
+    QSize contentSize() const;
+
+    Form1& m_form;
+    std::unordered_map<const Control*, QWidget*> m_widgets;
+    std::unordered_map<const QObject*, Control*> m_controls;
+    bool m_settingFocus = false; // the model's own SetFocus must not come back as a user move
+    bool m_canPlace = true;      // false where the compositor places windows (Wayland)
+    QPoint m_placedAt;           // where the window was put or last seen, in pixels
+};

@@ -1,0 +1,12 @@
+#include "platform/qt_program_end.h"
+
+#include "platform/qt_settings_store.h"
+
+#include <QCoreApplication>
+
+void QtProgramEnd::endProgram()
+{
+    m_ended = true;
+    m_store.sync();
+    QCoreApplication::exit(0);
+}
