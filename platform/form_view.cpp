@@ -255,6 +255,7 @@ void FormView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     fitSize();
+    keepOnScreen();
 }
 
 QSize FormView::contentSize() const
@@ -280,22 +281,26 @@ void FormView::placeWindow()
 {
     if (!m_canPlace)
         return;
-    QPoint wanted(TwipsToPixels(m_form.geometry().left), TwipsToPixels(m_form.geometry().top));
-    const QRect rect(wanted, QSize(TwipsToPixels(m_form.geometry().width), TwipsToPixels(m_form.geometry().height)));
+    m_placedAt = QPoint(TwipsToPixels(m_form.geometry().left), TwipsToPixels(m_form.geometry().top));
+    move(m_placedAt);
+}
 
+void FormView::keepOnScreen()
+{
+    if (!m_canPlace)
+        return;
+    const QRect outer = frameGeometry();
     const auto screens = QGuiApplication::screens();
-    const bool onAScreen = std::any_of(screens.begin(), screens.end(),
-                                       [&](const QScreen* s) { return s->availableGeometry().contains(rect); });
-    if (!onAScreen && !screens.isEmpty()) {
-        // Bring it fully onto the nearest screen; that counts as a move.
-        const QScreen* nearest = *std::min_element(screens.begin(), screens.end(), [&](QScreen* a, QScreen* b) {
-            return distance(rect.center(), a->availableGeometry()) < distance(rect.center(), b->availableGeometry());
-        });
-        const QRect area = nearest->availableGeometry();
-        wanted.setX(std::clamp(wanted.x(), area.left(), std::max(area.left(), area.right() + 1 - rect.width())));
-        wanted.setY(std::clamp(wanted.y(), area.top(), std::max(area.top(), area.bottom() + 1 - rect.height())));
-        m_form.moveWindow(PixelsToTwips(wanted.x()), PixelsToTwips(wanted.y()));
-    }
-    m_placedAt = wanted;
-    move(wanted);
+    if (screens.isEmpty() || std::any_of(screens.begin(), screens.end(), [&](const QScreen* s) {
+            return s->availableGeometry().contains(outer);
+        }))
+        return;
+    // Bring it fully onto the nearest screen; that counts as a move, so it is stored.
+    const QScreen* nearest = *std::min_element(screens.begin(), screens.end(), [&](QScreen* a, QScreen* b) {
+        return distance(outer.center(), a->availableGeometry()) < distance(outer.center(), b->availableGeometry());
+    });
+    const QRect area = nearest->availableGeometry();
+    const int x = std::clamp(outer.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
+    const int y = std::clamp(outer.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
+    move(x, y);
 }

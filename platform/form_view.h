@@ -35,6 +35,7 @@ private:
 
     QWidget* createWidget(Control& control, QWidget* parent);
     void placeWindow();
+    void keepOnScreen();
     void fitSize();
     QSize contentSize() const;
 

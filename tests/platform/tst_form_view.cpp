@@ -1,0 +1,239 @@
+// The binding through real widgets: keystrokes, Tab, mouse clicks and the
+// settings file. Behaviour itself is tested on the model.
+#include "modes/modes.h"
+#include "platform/form_view.h"
+#include "platform/locale_separator.h"
+#include "platform/qt_program_end.h"
+#include "platform/qt_settings_store.h"
+#include "platform/twips.h"
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// One run of the program against a settings folder of its own.
+struct Session {
+    explicit Session(const QString& configFolder, char separator = '.')
+        : settings(configFolder), end(settings), form(settings, end, separator), modes(form)
+    {
+        form.start();
+        view = std::make_unique<FormView>(form);
+        view->show();
+        view->activateWindow();
+    }
+
+    template <typename W = QWidget>
+    W* widget(const char* name) const
+    {
+        auto* w = view->findChild<W*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no widget %s", name);
+        return w;
+    }
+    QString text(const char* name) const
+    {
+        if (auto* edit = view->findChild<QLineEdit*>(QString::fromLatin1(name)))
+            return edit->text();
+        if (auto* combo = view->findChild<QComboBox*>(QString::fromLatin1(name)))
+            return combo->currentText();
+        return widget<QLabel>(name)->text();
+    }
+    QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+    QtSettingsStore settings;
+    QtProgramEnd end;
+    Form1 form;
+    Modes modes;
+    std::unique_ptr<FormView> view;
+};
+
+} // namespace
+
+class TestFormView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_config = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_config->isValid());
+    }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void startsInDnModeWithTheFocusInTheLitresField()
+    {
+        Session s(m_config->path());
+        QVERIFY(QTest::qWaitForWindowExposed(s.view.get()));
+        QCOMPARE(s.view->windowTitle(), QStringLiteral("Orvandel"));
+        QCOMPARE(s.focused(), QStringLiteral("ComboLPM_DN"));
+        QCOMPARE(s.text("ComboVelocity_DN"), QStringLiteral("2"));
+        QCOMPARE(s.text("ComboLPM_DN"), QStringLiteral("0"));
+        QCOMPARE(s.text("ComboMPH_DN"), QStringLiteral("0"));
+        QCOMPARE(s.text("Label18"), QStringLiteral("0"));
+        QCOMPARE(s.text("ComboDN_DN"), QString());
+        QVERIFY(s.widget<QPushButton>("Command_DN")->font().bold());
+        QVERIFY(!s.widget<QPushButton>("Command_Flow")->font().bold());
+        QVERIFY(s.widget("VariabelsDN")->isVisible());
+        QVERIFY(!s.widget("VariabelsFlow")->isVisible());
+        QVERIFY(!s.widget("CalcVelocity")->isVisible());
+    }
+
+    void oneKeystrokeUpdatesEveryDependentWidget()
+    {
+        Session s(m_config->path());
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+        auto* litres = s.widget<QLineEdit>("ComboLPM_DN");
+        QTest::keyClicks(litres, QStringLiteral("100"));
+        QCOMPARE(litres->text(), QStringLiteral("100")); // the start-up "0" was selected and replaced
+        QCOMPARE(s.text("Label18"), QStringLiteral("32.6"));
+        QCOMPARE(s.text("ComboDN_DN"), QStringLiteral("32"));
+        QCOMPARE(s.text("ComboMPH_DN"), QStringLiteral("6.0"));
+
+        // Editing the m³/h field converts the other way; the caret stays where the user typed.
+        auto* cubic = s.widget<QLineEdit>("ComboMPH_DN");
+        QTest::mouseClick(cubic, Qt::LeftButton);
+        QCOMPARE(s.focused(), QStringLiteral("ComboMPH_DN"));
+        cubic->selectAll();
+        QTest::keyClicks(cubic, QStringLiteral("3"));
+        QCOMPARE(litres->text(), QStringLiteral("50.0"));
+        QCOMPARE(s.text("Label18"), QStringLiteral("23.0"));
+        QCOMPARE(s.text("ComboDN_DN"), QStringLiteral("25"));
+        QCOMPARE(cubic->cursorPosition(), 1);
+        QCOMPARE(s.form.FocusMPH_DN, 1);
+        QCOMPARE(s.form.FocusLPM_DN, 0);
+    }
+
+    void tabFollowsTheModelsOrderSkippingHiddenFrames()
+    {
+        Session s(m_config->path());
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+        const QStringList forward = {"ComboMPH_DN", "ComboVelocity_DN", "Command_Flow", "Command_Velocity",
+                                     "Command_DN",  "Exit",             "ComboLPM_DN"};
+        for (const QString& expected : forward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(s.focused(), expected);
+            QCOMPARE(s.form.focused()->name(), expected.toStdString());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(s.focused(), QStringLiteral("Exit"));
+    }
+
+    void leavingAFieldByTabRunsTheResetRule()
+    {
+        Session s(m_config->path());
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+        auto* litres = s.widget<QLineEdit>("ComboLPM_DN");
+        QTest::keyClicks(litres, QStringLiteral("abc"));
+        QTest::keyClick(litres, Qt::Key_Tab);
+        QCOMPARE(litres->text(), QStringLiteral("0,0"));
+        QCOMPARE(s.text("ComboMPH_DN"), QStringLiteral("0.0"));
+        QCOMPARE(s.focused(), QStringLiteral("ComboMPH_DN"));
+    }
+
+    void clickingAModeButtonCarriesValuesOver()
+    {
+        Session s(m_config->path());
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+        QTest::keyClicks(s.widget("ComboLPM_DN"), QStringLiteral("100"));
+        QTest::mouseClick(s.widget("Command_Velocity"), Qt::LeftButton);
+
+        QVERIFY(s.widget("VariabelsVelocity")->isVisible());
+        QVERIFY(!s.widget("VariabelsDN")->isVisible());
+        QVERIFY(s.widget<QPushButton>("Command_Velocity")->font().bold());
+        QVERIFY(!s.widget<QPushButton>("Command_DN")->font().bold());
+        QCOMPARE(s.text("ComboDN_Velocity"), QStringLiteral("32"));
+        QCOMPARE(s.text("ComboLPM_Velocity"), QStringLiteral("100"));
+        QCOMPARE(s.text("ComboMPH_Velocity"), QStringLiteral("6.0"));
+        QCOMPARE(s.text("ComboVelocity_Velocity"), QStringLiteral("2.1"));
+        QCOMPARE(s.focused(), QStringLiteral("ComboLPM_Velocity"));
+
+        // A choice in the drop-down, here by keyboard, recalculates at once.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(s.focused(), QStringLiteral("ComboDN_Velocity"));
+        QTest::keyClick(s.widget("ComboDN_Velocity"), Qt::Key_Down);
+        QCOMPARE(s.text("ComboDN_Velocity"), QStringLiteral("40"));
+        QCOMPARE(s.text("ComboVelocity_Velocity"), QStringLiteral("1.3"));
+    }
+
+    void resultsUseTheLocalesSeparator()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(LocaleDecimalSeparator(), ',');
+        Session s(m_config->path(), LocaleDecimalSeparator());
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+        QTest::keyClicks(s.widget("ComboLPM_DN"), QStringLiteral("36"));
+        QCOMPARE(s.text("ComboMPH_DN"), QStringLiteral("2,16"));
+        QCOMPARE(s.text("Label18"), QStringLiteral("19,5"));
+    }
+
+    void resultFieldsCanBeCopiedButNotEditedOrFocused()
+    {
+        Session s(m_config->path());
+        for (const char* name : {"ComboDN_DN", "ComboVelocity_Velocity", "ComboLPM_Flow", "ComboMPH_Flow"}) {
+            auto* result = s.widget<QLineEdit>(name);
+            QVERIFY(result->isReadOnly());
+            QVERIFY(result->isEnabled());
+            QCOMPARE(result->focusPolicy(), Qt::NoFocus);
+            QVERIFY(!result->accessibleName().isEmpty());
+        }
+        for (const char* name : {"ComboVelocity_DN", "ComboLPM_DN", "ComboMPH_DN", "ComboDN_Velocity",
+                                 "ComboLPM_Velocity", "ComboMPH_Velocity", "ComboDN_Flow", "ComboVelocity_Flow"})
+            QVERIFY2(!s.widget(name)->accessibleName().isEmpty(), name);
+        QVERIFY(s.widget("Label18")->accessibleName().isEmpty());
+        QVERIFY(!s.widget("Label18")->accessibleDescription().isEmpty());
+        QVERIFY(!s.widget<QComboBox>("ComboDN_Flow")->isEditable());
+    }
+
+    void anUnmovedWindowStoresExactlyWhatItRead()
+    {
+        {
+            QSettings file(QtSettingsStore(m_config->path()).filePath("Orvandel"), QSettings::IniFormat);
+            file.setValue("Settings/Top", "2507");
+            file.setValue("Settings/Left", "4000");
+        }
+        Session s(m_config->path());
+        QVERIFY(QTest::qWaitForWindowExposed(s.view.get()));
+        QCOMPARE(s.view->pos(), QPoint(267, 167)); // 4000 / 15 and 2507 / 15, rounded
+        s.view->close();
+        QVERIFY(s.form.ended());
+        QSettings file(s.settings.filePath("Orvandel"), QSettings::IniFormat);
+        QCOMPARE(file.value("Settings/Top").toString(), QStringLiteral("2507"));
+        QCOMPARE(file.value("Settings/Left").toString(), QStringLiteral("4000"));
+    }
+
+    void aMovedWindowOpensWhereItWasLeft()
+    {
+        {
+            Session first(m_config->path());
+            QVERIFY(QTest::qWaitForWindowExposed(first.view.get()));
+            first.view->move(100, 50);
+            QTRY_COMPARE(first.view->pos(), QPoint(100, 50));
+            QTest::mouseClick(first.widget("Exit"), Qt::LeftButton);
+            QVERIFY(first.end.hasEnded());
+        }
+        QSettings file(QtSettingsStore(m_config->path()).filePath("Orvandel"), QSettings::IniFormat);
+        QCOMPARE(file.value("Settings/Left").toString(), QStringLiteral("1500"));
+        QCOMPARE(file.value("Settings/Top").toString(), QStringLiteral("750"));
+
+        Session second(m_config->path());
+        QVERIFY(QTest::qWaitForWindowExposed(second.view.get()));
+        QCOMPARE(second.view->pos(), QPoint(100, 50));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_config;
+};
+
+QTEST_MAIN(TestFormView)
+#include "tst_form_view.moc"
