@@ -17,9 +17,12 @@ constexpr int kWidth = 6250;
 constexpr int kHeight = 4230;
 // Far beyond any desktop; keeps a stored huge value inside int when it becomes a
 // position (the toolkit then brings the window onto a screen).
-constexpr float kPositionLimit = 100'000'000.0f;
+constexpr double kPositionLimit = 100'000'000.0;
 
 // A stored position: the whole text must be a finite number, else the default.
+// It is read in double precision so that a number beyond single precision is
+// clamped like any other huge one (and a tiny one reads as 0), then rounded to
+// single precision.
 int positionFrom(const std::string& text, int fallback)
 {
     const auto first = text.find_first_not_of(" \t");
@@ -30,12 +33,12 @@ int positionFrom(const std::string& text, int fallback)
     const char* end = text.data() + last + 1;
     if (*begin == '+')
         ++begin;
-    float value = 0.0f;
+    double value = 0.0;
     const auto [stop, ec] = std::from_chars(begin, end, value);
     if (ec != std::errc() || stop != end || !std::isfinite(value))
         return fallback;
-    value = std::fmax(-kPositionLimit, std::fmin(kPositionLimit, value));
-    return static_cast<int>(std::lround(value));
+    const auto single = static_cast<float>(std::fmax(-kPositionLimit, std::fmin(kPositionLimit, value)));
+    return static_cast<int>(std::lround(single));
 }
 
 } // namespace
