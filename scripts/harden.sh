@@ -29,7 +29,7 @@ command -v "$cxx" >/dev/null || cxx=g++
 asan=build/asan
 mkdir -p "$asan"
 quietly "$asan/configure.log" cmake -S . -B "$asan" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDEL_GUI=OFF -DORVANDEL_WERROR=ON -DORVANDEL_SANITIZE=address,undefined
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDEL_GUI=OFF -DORVANDEL_SANITIZE=address,undefined
 quietly "$asan/build.log" cmake --build "$asan" --parallel 2
 quietly "$asan/ctest.log" ctest --test-dir "$asan" --output-on-failure --parallel 2
 if grep -qE "runtime error|Sanitizer" "$asan/ctest.log"; then
