@@ -14,7 +14,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Orvandel"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANDEL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("orvandel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/orvandel.svg")));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/orvandel-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 
     QtSettingsStore settings;
     QtProgramEnd programEnd(settings);

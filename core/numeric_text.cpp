@@ -163,7 +163,7 @@ std::string format(Float value, Pattern pattern, char separator)
     if (keep < 0) {
         scaled = "0";
     } else if (keep == 0) {
-        scaled = digits.front() >= '5' ? "1" : "0";
+        scaled.assign(1, digits.front() >= '5' ? '1' : '0');
     } else if (static_cast<std::size_t>(keep) >= digits.size()) {
         scaled = digits + std::string(static_cast<std::size_t>(keep) - digits.size(), '0');
     } else {

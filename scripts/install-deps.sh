@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkgconf
-  qt6-base-dev qt6-base-dev-tools libqt6svg6 # window, settings, locale; SVG for our icon
+  qt6-base-dev qt6-base-dev-tools             # window, settings, locale
   libgl-dev                                   # Qt6Gui's CMake package looks for OpenGL
   libgtest-dev libgmock-dev libbenchmark-dev  # tests and benchmarks
   clang libclang-rt-14-dev                    # fuzzing and sanitizers
