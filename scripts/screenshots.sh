@@ -4,10 +4,7 @@
 # docs/flow-mode.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-build=build/run
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANDEL_TESTS=OFF >/dev/null
-cmake --build "$build" --parallel 2 --target orvandel
+binary=$(bash scripts/build-program.sh 2>/dev/null)
 
 config=$(mktemp -d)
 display=:$((90 + RANDOM % 100))
@@ -23,7 +20,7 @@ trap cleanup EXIT
 export DISPLAY=$display
 sleep 1
 
-LC_ALL=C.UTF-8 XDG_CONFIG_HOME=$config "$build/app/orvandel" &
+LC_ALL=C.UTF-8 XDG_CONFIG_HOME=$config "$binary" &
 program=$!
 window=$(xdotool search --sync --onlyvisible --name '^Orvandel$' | head -n 1)
 sleep 0.5

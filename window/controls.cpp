@@ -68,11 +68,14 @@ void EntryField::setText(std::string text)
     Change();
 }
 
-bool DnList::isListIndex(int index) { return index >= kNone && index < static_cast<int>(DN_SERIES.size()); }
-
-namespace {
-std::string labelAt(int index) { return index == DnList::kNone ? std::string() : std::string(DN_SERIES[static_cast<std::size_t>(index)]); }
-} // namespace
+bool DnList::assignIndex(int index)
+{
+    if (index == m_listIndex || index < kNone || index >= static_cast<int>(DN_SERIES.size()))
+        return false;
+    m_listIndex = index;
+    m_text = index == kNone ? std::string() : std::string(DN_SERIES[static_cast<std::size_t>(index)]);
+    return true;
+}
 
 DnChooser::DnChooser(const ViewLink& link, Frame* frame, std::string name, Twips geometry, Font font)
     : DnList(link, frame, std::move(name), ControlKind::DnChooser, geometry, std::move(font))
@@ -81,10 +84,8 @@ DnChooser::DnChooser(const ViewLink& link, Frame* frame, std::string name, Twips
 
 void DnChooser::setListIndex(int index)
 {
-    if (index == m_listIndex || !isListIndex(index))
+    if (!assignIndex(index))
         return;
-    m_listIndex = index;
-    m_text = labelAt(index);
     changed();
     Click();
 }
@@ -105,9 +106,6 @@ void ResultField::setText(std::string text)
 
 void ResultField::setListIndex(int index)
 {
-    if (index == m_listIndex || !isListIndex(index))
-        return;
-    m_listIndex = index;
-    m_text = labelAt(index);
-    changed();
+    if (assignIndex(index))
+        changed();
 }

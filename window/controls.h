@@ -78,11 +78,16 @@ public:
     static constexpr int kNone = -1;
     // -1 when nothing is chosen, else an index into DN_SERIES.
     int listIndex() const { return m_listIndex; }
-    virtual const std::string& text() const = 0;
+    // The chosen label, "" when nothing is chosen (or what was written instead).
+    const std::string& text() const { return m_text; }
 
 protected:
-    static bool isListIndex(int index);
+    // Chooses label `index`; false, changing nothing, when it is already chosen
+    // or lies outside -1..13.
+    bool assignIndex(int index);
+
     int m_listIndex = kNone;
+    std::string m_text;
 };
 
 // A drop-down of DN_SERIES the user can choose from but not type into. A change
@@ -91,15 +96,10 @@ class DnChooser : public DnList {
 public:
     DnChooser(const ViewLink& link, Frame* frame, std::string name, Twips geometry, Font font);
 
-    // The chosen label, "" when nothing is chosen.
-    const std::string& text() const override { return m_text; }
     // Indexes outside -1..13 are ignored.
     void setListIndex(int index);
 
     Event Click;
-
-private:
-    std::string m_text;
 };
 
 // A read-only display field; writes to it raise nothing.
@@ -107,13 +107,9 @@ class ResultField : public DnList {
 public:
     ResultField(const ViewLink& link, Frame* frame, std::string name, Twips geometry, Font font);
 
-    const std::string& text() const override { return m_text; }
     // A written text leaves the field without a chosen index.
     void setText(std::string text);
     // Shows label `index` of DN_SERIES (for the field that shows a nominal
     // diameter); -1 clears the field. Indexes outside -1..13 are ignored.
     void setListIndex(int index);
-
-private:
-    std::string m_text;
 };
