@@ -2,7 +2,7 @@
 // field of DN mode, through the model and its nested recalculation, until every
 // dependent widget holds its new text. Runs on Qt's offscreen platform.
 #include "modes/modes.h"
-#include "platform/form_view.h"
+#include "platform/qt/form_view.h"
 #include "window/form1.h"
 #include "window/memory_settings_store.h"
 

@@ -1,4 +1,4 @@
-#include "platform/locale_separator.h"
+#include "platform/qt/locale_separator.h"
 
 #include "core/numeric_text.h"
 

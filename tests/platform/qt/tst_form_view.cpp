@@ -1,11 +1,11 @@
 // The binding through real widgets: keystrokes, Tab, mouse clicks and the
 // settings file. Behaviour itself is tested on the model.
 #include "modes/modes.h"
-#include "platform/form_view.h"
-#include "platform/locale_separator.h"
-#include "platform/qt_program_end.h"
-#include "platform/qt_settings_store.h"
-#include "platform/twips.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/locale_separator.h"
+#include "platform/qt/qt_program_end.h"
+#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/twips.h"
 #include "window/form1.h"
 
 #include <QApplication>

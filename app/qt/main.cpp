@@ -1,8 +1,8 @@
 #include "modes/modes.h"
-#include "platform/form_view.h"
-#include "platform/locale_separator.h"
-#include "platform/qt_program_end.h"
-#include "platform/qt_settings_store.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/locale_separator.h"
+#include "platform/qt/qt_program_end.h"
+#include "platform/qt/qt_settings_store.h"
 #include "window/form1.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/accessible_text.h"
+#include "platform/qt/accessible_text.h"
 
 #include <QHash>
 

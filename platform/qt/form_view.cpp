@@ -1,8 +1,8 @@
-#include "platform/form_view.h"
+#include "platform/qt/form_view.h"
 
 #include "core/pipe_flow.h"
-#include "platform/accessible_text.h"
-#include "platform/twips.h"
+#include "platform/qt/accessible_text.h"
+#include "platform/qt/twips.h"
 #include "window/form1.h"
 
 #include <QCloseEvent>
