@@ -2,7 +2,6 @@
 
 #include "window/control.h"
 
-#include <QPoint>
 #include <QWidget>
 
 #include <unordered_map>
@@ -26,23 +25,15 @@ protected:
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void controlChanged(const Control& control) override;
     void focusChanged(const Control* focused) override;
 
     QWidget* createWidget(Control& control, QWidget* parent);
-    void placeWindow();
-    void keepOnScreen();
-    void fitSize();
-    QSize contentSize() const;
 
     Form1& m_form;
     std::unordered_map<const Control*, QWidget*> m_widgets;
     std::unordered_map<const QObject*, Control*> m_controls;
     bool m_settingFocus = false; // the model's own SetFocus must not come back as a user move
-    bool m_canPlace = true;      // false where the compositor places windows (Wayland)
-    QPoint m_placedAt;           // where the window was put or last seen, in pixels
 };
