@@ -70,6 +70,17 @@ if readelf -d "$root/usr/bin/orvandel" | grep -qE 'RUNPATH|RPATH'; then
   exit 1
 fi
 
+# Installing without the package puts the same files in the same places
+# (apart from the desktop caches it refreshes, which the package manager
+# refreshes for a package).
+cmake --install "$build" --prefix "$scratch/installed/usr" >/dev/null
+if ! diff <(cd "$scratch/installed" && find . -type f ! -name '*.cache' | sort) \
+  <(cd "$root" && find . -type f | sort) >&2; then
+  echo "cmake --install and the package differ (<: cmake --install, >: package)" >&2
+  exit 1
+fi
+echo "cmake --install: the same $(cd "$root" && find . -type f | wc -l) files as the package" >&2
+
 # The unpacked program on a virtual display, the loader left to find its
 # libraries by itself: it must show its window and, asked to close as by the
 # close box, store its position and exit with status 0.
