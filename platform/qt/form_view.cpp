@@ -5,20 +5,17 @@
 #include "platform/qt/chooser_box.h"
 #include "platform/qt/number_field.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_placement.h"
 #include "window/form1.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -77,20 +74,12 @@ bool isBareModifier(int key)
            key == Qt::Key_AltGr;
 }
 
-// Distance between a point and a rectangle; 0 inside it.
-double distance(const QPoint& p, const QRect& r)
-{
-    const int dx = std::max({r.left() - p.x(), 0, p.x() - r.right()});
-    const int dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
-    return std::hypot(dx, dy);
-}
-
 } // namespace
 
 FormView::FormView(Form1& form, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_form(form), m_canPlace(!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+      m_form(form)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qs(form.caption()));
@@ -104,8 +93,7 @@ FormView::FormView(Form1& form, QWidget* parent)
         controlChanged(*control);
     linkCaptions();
 
-    fitSize();
-    placeWindow();
+    new WindowPlacement(*this, form); // owned by this window
     form.setObserver(this);
     if (form.focused())
         focusChanged(form.focused());
@@ -348,68 +336,4 @@ void FormView::closeEvent(QCloseEvent* event)
 {
     m_form.close(); // stores the position and ends the program; closing is never refused
     event->accept();
-}
-
-void FormView::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    // Only a real move is handed on, so an unmoved window stores exactly what it read.
-    if (!m_canPlace || !isVisible() || pos() == m_placedAt)
-        return;
-    m_placedAt = pos();
-    m_form.moveWindow(PixelsToTwips(m_placedAt.x()), PixelsToTwips(m_placedAt.y()));
-}
-
-void FormView::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    fitSize();
-    keepOnScreen();
-}
-
-QSize FormView::contentSize() const
-{
-    QRect content;
-    for (const auto& [control, widget] : m_widgets)
-        if (!control->frame())
-            content |= widget->geometry();
-    const int margin = TwipsToPixels(120);
-    return {content.right() + 1 + margin, content.bottom() + 1 + margin};
-}
-
-void FormView::fitSize()
-{
-    // The designed outer size, less the window manager's frame, but never
-    // smaller than the controls need.
-    const QSize outer(TwipsToPixels(m_form.geometry().width), TwipsToPixels(m_form.geometry().height));
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-    setFixedSize((outer - frame).expandedTo(contentSize()));
-}
-
-void FormView::placeWindow()
-{
-    if (!m_canPlace)
-        return;
-    m_placedAt = QPoint(TwipsToPixels(m_form.geometry().left), TwipsToPixels(m_form.geometry().top));
-    move(m_placedAt);
-}
-
-void FormView::keepOnScreen()
-{
-    if (!m_canPlace)
-        return;
-    const QRect outer = frameGeometry();
-    const auto screens = QGuiApplication::screens();
-    if (screens.isEmpty() || std::any_of(screens.begin(), screens.end(), [&](const QScreen* s) {
-            return s->availableGeometry().contains(outer);
-        }))
-        return;
-    // Bring it fully onto the nearest screen; that counts as a move, so it is stored.
-    const QScreen* nearest = *std::min_element(screens.begin(), screens.end(), [&](QScreen* a, QScreen* b) {
-        return distance(outer.center(), a->availableGeometry()) < distance(outer.center(), b->availableGeometry());
-    });
-    const QRect area = nearest->availableGeometry();
-    const int x = std::clamp(outer.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
-    const int y = std::clamp(outer.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
-    move(x, y);
 }

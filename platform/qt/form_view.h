@@ -2,7 +2,6 @@
 
 #include "window/control.h"
 
-#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
@@ -28,8 +27,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void controlChanged(const Control& control) override;
@@ -39,10 +36,6 @@ private:
     void linkCaptions();
     void watchSelection(NumberField* field);
     void showText(NumberField* field, const QString& text);
-    void placeWindow();
-    void keepOnScreen();
-    void fitSize();
-    QSize contentSize() const;
 
     Form1& m_form;
     std::unordered_map<const Control*, QWidget*> m_widgets;
@@ -52,6 +45,4 @@ private:
     // The result the person selected in after their last keystroke or
     // selection in the focused field; Ctrl+C copies from it.
     QPointer<NumberField> m_copySource;
-    bool m_canPlace = true;      // false where the compositor places windows (Wayland)
-    QPoint m_placedAt;           // where the window was put or last seen, in pixels
 };
