@@ -29,9 +29,9 @@ QFont qFont(const Font& font)
     return f;
 }
 
-QRect pixels(const Twips& t)
+QRect pixels(const Twips& t, const TwipsScale& scale)
 {
-    return {TwipsToPixels(t.left), TwipsToPixels(t.top), TwipsToPixels(t.width), TwipsToPixels(t.height)};
+    return {scale.toPixels(t.left), scale.toPixels(t.top), scale.toPixels(t.width), scale.toPixels(t.height)};
 }
 
 // Read-only, never focused, but selectable so a result can be copied; the
@@ -55,7 +55,7 @@ void makeResultField(QLineEdit* edit)
 FormView::FormView(Form1& form, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_form(form)
+      m_form(form), m_twips(logicalDpiY()) // the DPI the window's fonts are sized with
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qs(form.caption()));
@@ -68,7 +68,7 @@ FormView::FormView(Form1& form, QWidget* parent)
     for (Control* control : form.controls())
         controlChanged(*control);
 
-    new WindowPlacement(*this, form); // owned by this window
+    new WindowPlacement(*this, form, m_twips); // owned by this window
     form.setObserver(this);
     if (form.focused())
         focusChanged(form.focused());
@@ -133,7 +133,7 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent)
     const QString name = qs(control.name());
     widget->setObjectName(name);
     widget->setFont(qFont(control.font()));
-    widget->setGeometry(pixels(control.geometry()));
+    widget->setGeometry(pixels(control.geometry(), m_twips));
     if (const QString spoken = AccessibleName(name); !spoken.isEmpty())
         widget->setAccessibleName(spoken);
     if (const QString description = AccessibleDescription(name); !description.isEmpty())
@@ -153,7 +153,7 @@ void FormView::controlChanged(const Control& control)
     switch (control.kind()) {
     case ControlKind::Frame: {
         const auto& frame = static_cast<const Frame&>(control);
-        widget->move(TwipsToPixels(frame.geometry().left), TwipsToPixels(frame.geometry().top));
+        widget->move(m_twips.toPixels(frame.geometry().left), m_twips.toPixels(frame.geometry().top));
         widget->setVisible(frame.isVisible());
         break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/qt/twips.h"
 #include "window/control.h"
 
 #include <QWidget>
@@ -33,6 +34,7 @@ private:
     QWidget* createWidget(Control& control, QWidget* parent);
 
     Form1& m_form;
+    const TwipsScale m_twips;
     std::unordered_map<const Control*, QWidget*> m_widgets;
     std::unordered_map<const QObject*, Control*> m_controls;
     bool m_settingFocus = false; // the model's own SetFocus must not come back as a user move
