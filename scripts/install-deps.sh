@@ -40,6 +40,8 @@ test_packages=(
   desktop-file-utils  # desktop-file-validate for the desktop entry
   appstream           # appstreamcli validate for the metainfo
   lintian             # checks the Debian package
+  openbox             # a real window manager for the placement, focus and copy tests
+  xclip               # reads the clipboard from another program in the copy tests
 )
 
 list_of() {
