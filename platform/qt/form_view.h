@@ -3,11 +3,13 @@
 #include "platform/qt/twips.h"
 #include "window/control.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <unordered_map>
 
 class Form1;
+class NumberField;
 
 // The real window: Qt widgets built from the Form1 model and kept in step with
 // it. The model is the only source of truth: user actions go in as model calls,
@@ -32,10 +34,17 @@ private:
     void focusChanged(const Control* focused) override;
 
     QWidget* createWidget(Control& control, QWidget* parent);
+    void linkCaptions();
+    void watchSelection(NumberField* field);
+    void showText(NumberField* field, const QString& text);
 
     Form1& m_form;
     const TwipsScale m_twips;
     std::unordered_map<const Control*, QWidget*> m_widgets;
     std::unordered_map<const QObject*, Control*> m_controls;
     bool m_settingFocus = false; // the model's own SetFocus must not come back as a user move
+    Qt::FocusReason m_focusReason = Qt::OtherFocusReason; // why the model is moving the focus now
+    // The result the person selected in after their last keystroke or
+    // selection in the focused field; Ctrl+C copies from it.
+    QPointer<NumberField> m_copySource;
 };

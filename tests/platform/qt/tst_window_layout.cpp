@@ -2,7 +2,7 @@
 // which CTest sets together with the DPI itself): positions follow the design
 // in twips, every caption fits its control, and the window has its designed
 // outer size wherever the controls and their margin fit in it.
-#include "program_run.h"
+#include "tests/platform/qt/view_session.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -59,7 +59,7 @@ private slots:
     {
         m_dpi = qEnvironmentVariableIsSet("ORVANDEL_TEST_DPI") ? qEnvironmentVariableIntValue("ORVANDEL_TEST_DPI") : 96;
         QVERIFY(m_config.isValid());
-        m_run = std::make_unique<ProgramRun>(m_config.path());
+        m_run = std::make_unique<Session>(m_config.path());
         QVERIFY(QTest::qWaitForWindowExposed(m_run->view.get()));
         // The run really is at the DPI it tests, or it would prove nothing.
         QCOMPARE(m_run->view->logicalDpiY(), m_dpi);
@@ -110,7 +110,7 @@ private slots:
 private:
     int m_dpi = 96;
     QTemporaryDir m_config;
-    std::unique_ptr<ProgramRun> m_run;
+    std::unique_ptr<Session> m_run;
 };
 
 QTEST_MAIN(TestWindowLayout)

@@ -3,19 +3,33 @@
 // screen edge and far off the screen. The frame, title bar included, must end
 // up on the screen; the stored values must be the frame's top-left and must not
 // change from one run to the next once a correction has been made.
-#include "program_run.h"
+#include "tests/platform/qt/view_session.h"
 
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
+// Left and Top as the settings file holds them, in twips.
+void storePosition(const QString& configFolder, const QString& left, const QString& top)
+{
+    QSettings file(QtSettingsStore(configFolder).filePath(Form1::kApplication), QSettings::IniFormat);
+    file.setValue("Settings/Left", left);
+    file.setValue("Settings/Top", top);
+}
+QPoint storedPosition(const QString& configFolder)
+{
+    QSettings file(QtSettingsStore(configFolder).filePath(Form1::kApplication), QSettings::IniFormat);
+    return {file.value("Settings/Left").toString().toInt(), file.value("Settings/Top").toString().toInt()};
+}
+
 int pixels(int twips, const QWidget& window) { return qRound(twips * window.logicalDpiY() / 1440.0); }
 
 // Waits until the window manager has framed the window and the placement has
 // settled on it.
-bool waitForFrame(const ProgramRun& run)
+bool waitForFrame(const Session& run)
 {
     const QWidget& view = *run.view;
     if (!QTest::qWaitForWindowExposed(run.view.get()))
@@ -61,11 +75,11 @@ private slots:
         QFETCH(QString, left);
         QFETCH(QString, top);
         QFETCH(bool, fits);
-        ProgramRun::storePosition(m_config.path(), left, top);
+        storePosition(m_config.path(), left, top);
 
         QList<QPoint> stored;
         for (int cycle = 1; cycle <= 3; ++cycle) {
-            ProgramRun run(m_config.path());
+            Session run(m_config.path());
             QVERIFY2(waitForFrame(run), qPrintable(QStringLiteral("cycle %1 never settled").arg(cycle)));
             const QWidget& view = *run.view;
             const QRect frame = view.frameGeometry();
@@ -78,7 +92,7 @@ private slots:
                                                           .arg(frame.height())));
             run.view->close();
             QVERIFY(run.form.ended());
-            stored.append(ProgramRun::storedPosition(m_config.path()));
+            stored.append(storedPosition(m_config.path()));
             // Stored is the frame's top-left, not the client area's.
             QCOMPARE(QPoint(pixels(stored.last().x(), view), pixels(stored.last().y(), view)), frame.topLeft());
         }
@@ -90,7 +104,7 @@ private slots:
 
     void outerSizeIncludesTheFrameWithoutAnEmptyBand()
     {
-        ProgramRun run(m_config.path());
+        Session run(m_config.path());
         QVERIFY(waitForFrame(run));
         const QWidget& view = *run.view;
         int right = 0;
@@ -115,14 +129,14 @@ private slots:
     void aMoveIsStoredAsTheFramesCornerAndReopensThere()
     {
         {
-            ProgramRun first(m_config.path());
+            Session first(m_config.path());
             QVERIFY(waitForFrame(first));
             first.view->move(100, 50); // the frame's top-left
             QTRY_COMPARE(first.view->frameGeometry().topLeft(), QPoint(100, 50));
             first.view->close();
         }
-        const QPoint stored = ProgramRun::storedPosition(m_config.path());
-        ProgramRun second(m_config.path());
+        const QPoint stored = storedPosition(m_config.path());
+        Session second(m_config.path());
         QVERIFY(waitForFrame(second));
         QCOMPARE(second.view->frameGeometry().topLeft(), QPoint(100, 50));
         QCOMPARE(QPoint(pixels(stored.x(), *second.view), pixels(stored.y(), *second.view)), QPoint(100, 50));
