@@ -31,9 +31,9 @@ QFont qFont(const Font& font)
     return f;
 }
 
-QRect pixels(const Twips& t)
+QRect pixels(const Twips& t, const TwipsScale& scale)
 {
-    return {TwipsToPixels(t.left), TwipsToPixels(t.top), TwipsToPixels(t.width), TwipsToPixels(t.height)};
+    return {scale.toPixels(t.left), scale.toPixels(t.top), scale.toPixels(t.width), scale.toPixels(t.height)};
 }
 
 // Read-only and never focused (focus leaving a field runs its handlers), but
@@ -79,7 +79,7 @@ bool isBareModifier(int key)
 FormView::FormView(Form1& form, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_form(form)
+      m_form(form), m_twips(logicalDpiY()) // the DPI the window's fonts are sized with
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qs(form.caption()));
@@ -93,7 +93,7 @@ FormView::FormView(Form1& form, QWidget* parent)
         controlChanged(*control);
     linkCaptions();
 
-    new WindowPlacement(*this, form); // owned by this window
+    new WindowPlacement(*this, form, m_twips); // owned by this window
     form.setObserver(this);
     if (form.focused())
         focusChanged(form.focused());
@@ -171,7 +171,7 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent)
         number->setDesignFont(qFont(control.font()));
     else
         widget->setFont(qFont(control.font()));
-    widget->setGeometry(pixels(control.geometry()));
+    widget->setGeometry(pixels(control.geometry(), m_twips));
     if (const QString spoken = AccessibleName(name); !spoken.isEmpty())
         widget->setAccessibleName(spoken);
     if (control.isFocusable())
@@ -211,7 +211,7 @@ void FormView::controlChanged(const Control& control)
     switch (control.kind()) {
     case ControlKind::Frame: {
         const auto& frame = static_cast<const Frame&>(control);
-        widget->move(TwipsToPixels(frame.geometry().left), TwipsToPixels(frame.geometry().top));
+        widget->move(m_twips.toPixels(frame.geometry().left), m_twips.toPixels(frame.geometry().top));
         widget->setVisible(frame.isVisible());
         break;
     }

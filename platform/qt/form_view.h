@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/qt/twips.h"
 #include "window/control.h"
 
 #include <QPointer>
@@ -38,6 +39,7 @@ private:
     void showText(NumberField* field, const QString& text);
 
     Form1& m_form;
+    const TwipsScale m_twips;
     std::unordered_map<const Control*, QWidget*> m_widgets;
     std::unordered_map<const QObject*, Control*> m_controls;
     bool m_settingFocus = false; // the model's own SetFocus must not come back as a user move

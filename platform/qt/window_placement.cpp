@@ -1,12 +1,13 @@
 #include "platform/qt/window_placement.h"
 
-#include "platform/qt/twips.h"
 #include "window/form1.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -23,40 +24,54 @@ double distance(const QPoint& p, const QRect& r)
 
 } // namespace
 
-WindowPlacement::WindowPlacement(QWidget& window, Form1& form)
-    : QObject(&window), m_window(window), m_form(form),
-      m_canPlace(!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+WindowPlacement::WindowPlacement(QWidget& window, Form1& form, TwipsScale twips)
+    : QObject(&window), m_window(window), m_form(form), m_twips(twips),
+      m_canPlace(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))),
+      m_read(form.geometry().left, form.geometry().top)
 {
-    fitSize();
-    place();
+    adapt();
     window.installEventFilter(this);
 }
 
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
 {
+    const QEvent::Type type = event->type();
     if (watched == &m_window) {
-        switch (event->type()) {
-        case QEvent::Move:
+        if (type == QEvent::Show && !m_shown) {
+            m_shown = true;
+            // The native window exists now; its moves, resizes and exposures
+            // are where a window manager's frame first shows.
+            if (QWindow* handle = m_window.windowHandle())
+                handle->installEventFilter(this);
+            adapt();
+        } else if (type == QEvent::Move) {
             moved();
-            break;
-        case QEvent::Show:
-            fitSize();
-            keepOnScreen();
-            break;
-        default:
-            break;
+        } else if (type == QEvent::WindowActivate) {
+            checkFrame();
+        }
+    } else if (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) {
+        // The native window hears of these before the widget does: look once it has.
+        if (!m_checkQueued) {
+            m_checkQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_checkQueued = false;
+                checkFrame();
+            });
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-void WindowPlacement::moved()
+QMargins WindowPlacement::frameMargins() const
 {
-    // Only a real move is handed on, so an unmoved window stores exactly what it read.
-    if (!m_canPlace || !m_window.isVisible() || m_window.pos() == m_placedAt)
-        return;
-    m_placedAt = m_window.pos();
-    m_form.moveWindow(PixelsToTwips(m_placedAt.x()), PixelsToTwips(m_placedAt.y()));
+    const QWindow* handle = m_window.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+void WindowPlacement::checkFrame()
+{
+    if (m_shown && frameMargins() != m_frame)
+        adapt();
 }
 
 QSize WindowPlacement::contentSize() const
@@ -65,43 +80,67 @@ QSize WindowPlacement::contentSize() const
     QRect content;
     for (const QWidget* child : m_window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         content |= child->geometry();
-    const int margin = TwipsToPixels(120);
+    const int margin = m_twips.toPixels(120);
     return {content.right() + 1 + margin, content.bottom() + 1 + margin};
 }
 
-void WindowPlacement::fitSize()
+void WindowPlacement::adapt()
 {
-    // The designed outer size, less the window manager's frame, but never
-    // smaller than the controls need.
-    const QSize outer(TwipsToPixels(m_form.geometry().width), TwipsToPixels(m_form.geometry().height));
-    const QSize frame = m_window.isVisible() ? m_window.frameGeometry().size() - m_window.size() : QSize(0, 0);
-    m_window.setFixedSize((outer - frame).expandedTo(contentSize()));
-}
-
-void WindowPlacement::place()
-{
+    // The designed outer size less the frame, but never smaller than the
+    // controls and their margin need.
+    m_frame = frameMargins();
+    const Twips& design = m_form.geometry();
+    const QSize outer(m_twips.toPixels(design.width), m_twips.toPixels(design.height));
+    const QSize client = outer.shrunkBy(m_frame).expandedTo(contentSize());
+    m_window.setFixedSize(client);
     if (!m_canPlace)
         return;
-    m_placedAt = QPoint(TwipsToPixels(m_form.geometry().left), TwipsToPixels(m_form.geometry().top));
-    m_window.move(m_placedAt);
+
+    const QPoint wanted(m_twips.toPixels(design.left), m_twips.toPixels(design.top));
+    m_placedAt = onScreen(QRect(wanted, client.grownBy(m_frame)));
+    if (m_window.pos() != m_placedAt)
+        m_window.move(m_placedAt);
+    report(m_placedAt);
 }
 
-void WindowPlacement::keepOnScreen()
+QPoint WindowPlacement::onScreen(const QRect& outer) const
 {
-    if (!m_canPlace)
-        return;
-    const QRect outer = m_window.frameGeometry();
     const auto screens = QGuiApplication::screens();
     if (screens.isEmpty() || std::any_of(screens.begin(), screens.end(), [&](const QScreen* s) {
             return s->availableGeometry().contains(outer);
         }))
-        return;
-    // Bring it fully onto the nearest screen; that counts as a move, so it is stored.
+        return outer.topLeft();
+    // Fully onto the nearest screen; one too small for the window keeps its
+    // top-left corner, and so the title bar, on the screen.
     const QScreen* nearest = *std::min_element(screens.begin(), screens.end(), [&](QScreen* a, QScreen* b) {
         return distance(outer.center(), a->availableGeometry()) < distance(outer.center(), b->availableGeometry());
     });
     const QRect area = nearest->availableGeometry();
-    const int x = std::clamp(outer.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
-    const int y = std::clamp(outer.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
-    m_window.move(x, y);
+    return {std::clamp(outer.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+            std::clamp(outer.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()))};
+}
+
+void WindowPlacement::moved()
+{
+    if (!m_canPlace || !m_shown)
+        return;
+    if (frameMargins() != m_frame) {
+        adapt(); // the window manager framing the window, not the user moving it
+        return;
+    }
+    // Only a real move is handed on, so an unmoved window stores exactly what it read.
+    if (m_window.pos() == m_placedAt)
+        return;
+    m_placedAt = m_window.pos();
+    report(m_placedAt);
+}
+
+void WindowPlacement::report(const QPoint& outerTopLeft)
+{
+    // Where the position read at start lies, it stays exactly what was read:
+    // the round trip through pixels must not change it.
+    const bool atRead = outerTopLeft == QPoint(m_twips.toPixels(m_read.x()), m_twips.toPixels(m_read.y()));
+    const QPoint twips = atRead ? m_read : QPoint(m_twips.toTwips(outerTopLeft.x()), m_twips.toTwips(outerTopLeft.y()));
+    if (twips != QPoint(m_form.geometry().left, m_form.geometry().top))
+        m_form.moveWindow(twips.x(), twips.y());
 }
