@@ -45,7 +45,10 @@ private slots:
     {
         QElapsedTimer timer;
         timer.start();
-        long actions = 0, sessions = 0, repeatedClicks = 0;
+        // A sweep goes on past a failing seed so that one run lists them all.
+        const bool sweep = std::getenv("ORVANDEL_WIDGET_SWEEP") != nullptr;
+        long actions = 0, sessions = 0;
+        std::vector<std::string> failures;
         const std::vector<std::uint64_t> all = seeds();
         for (const std::uint64_t seed : all) {
             SeededChoices choices(seed);
@@ -55,18 +58,21 @@ private slots:
                 const bool passed = runner.runSession(length);
                 ++sessions;
                 if (!passed) {
-                    const std::string message = "seed " + std::to_string(seed) + " (replay with ORVANDEL_WIDGET_SEED=" +
-                                                std::to_string(seed) + "), session " + std::to_string(session) +
-                                                ": " + runner.failure();
-                    QFAIL(message.c_str());
+                    failures.push_back("seed " + std::to_string(seed) + " (replay with ORVANDEL_WIDGET_SEED=" +
+                                       std::to_string(seed) + "), session " + std::to_string(session) + ": " +
+                                       runner.failure());
+                    std::fprintf(stderr, "%s\n", failures.back().c_str());
+                    break;
                 }
             }
             actions += runner.actionsRun();
-            repeatedClicks += runner.popupClicksRepeated();
+            if (!failures.empty() && !sweep)
+                break;
         }
-        std::printf("%ld real-widget actions checked in %ld sessions over %zu seeds in %.1f s"
-                    " (%ld popup clicks repeated after Qt ignored them)\n",
-                    actions, sessions, all.size(), timer.elapsed() / 1000.0, repeatedClicks);
+        std::printf("%ld real-widget actions checked in %ld sessions over %zu seeds in %.1f s, %zu failing seeds\n",
+                    actions, sessions, all.size(), timer.elapsed() / 1000.0, failures.size());
+        if (!failures.empty())
+            QFAIL(failures.front().c_str());
     }
 };
 

@@ -19,6 +19,7 @@
 #include <QWheelEvent>
 
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -428,16 +429,20 @@ WidgetSessionRunner::Step WidgetSessionRunner::popupChoice(Live& live, Control& 
         const int row = rows[m_choices.below(static_cast<unsigned>(rows.size()))];
         const QRect item = list->visualRect(combo->model()->index(row, 0));
         const QPoint at = toPopup(QPoint(list->viewport()->width() / 2, item.center().y()));
+        // The pointer travels from the drop-down to the item. Qt ignores a
+        // release near the press that opened the popup until the pointer has
+        // moved away or a double-click interval has passed, so that pressing
+        // and letting go on the drop-down does not choose at once. Passing the
+        // far end of the list in sight on the way makes the click count
+        // whatever the timing; where the list in sight is too short for that,
+        // the person waits and clicks again.
+        const int farRow = std::abs(rows.front() - row) > std::abs(rows.back() - row) ? rows.front() : rows.back();
+        const QRect farItem = list->visualRect(combo->model()->index(farRow, 0));
+        QTest::mouseMove(popup, toPopup(QPoint(list->viewport()->width() / 2, farItem.center().y())));
         QTest::mouseMove(popup, at);
         QTest::mouseClick(popup, Qt::LeftButton, {}, at);
         if (list->isVisible()) {
-            // Qt ignores a release that comes within a double-click interval of
-            // the press that opened the popup, near that press, so that pressing
-            // and letting go on the drop-down does not choose at once. A person
-            // waits and clicks again.
-            ++m_popupClicksRepeated;
-            QTest::qWait(QApplication::doubleClickInterval() + 10);
-            QTest::mouseMove(popup, at);
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
             QTest::mouseClick(popup, Qt::LeftButton, {}, at);
         }
         Action action = actionOn(Action::Choose, &chooser);

@@ -30,9 +30,6 @@ public:
 
     long actionsRun() const { return m_actionsRun; }
     const std::string& failure() const { return m_failure; }
-    // Popup choices whose first click Qt ignored because it came right after
-    // the press that opened the popup (see the runner), and were clicked again.
-    long popupClicksRepeated() const { return m_popupClicksRepeated; }
 
     struct Live; // one running window
     // One action as it was carried out: what a person did, and what it amounts
@@ -64,7 +61,6 @@ private:
     std::unique_ptr<QWidget> m_otherWindow;              // another program's window, to switch to
     std::deque<std::string> m_history;
     long m_actionsRun = 0;
-    long m_popupClicksRepeated = 0;
     int m_sessions = 0;
     std::string m_failure;
 };
