@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev                    # fuzzing and sanitizers
   xvfb xauth xdotool x11-utils imagemagick    # headless window runs, screenshots, start-up timing
   fonts-liberation                            # metric-compatible stand-in for Arial
+  openbox xclip                               # window manager and clipboard reader for the focus and copy tests
 )
 
 missing=()

@@ -332,8 +332,11 @@ WidgetSessionRunner::Step WidgetSessionRunner::buttonKey(Live& live, Control& bu
 {
     const unsigned roll = m_choices.below(100);
     if (roll < 70) {
-        QTest::keyClick(live.window(), Qt::Key_Space);
-        return {"pressed Space on " + button.name(), actionOn(Action::Click, &button)};
+        const Key key = roll < 45   ? Key{Qt::Key_Space, Qt::NoModifier, "Space"}
+                        : roll < 63 ? Key{Qt::Key_Return, Qt::NoModifier, "Enter"}
+                                    : Key{Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"};
+        QTest::keyClick(live.window(), key.key, key.modifiers);
+        return {std::string("pressed ") + key.name + " on " + button.name(), actionOn(Action::Click, &button)};
     }
     if (roll < 85) {
         // Arrow keys move between push buttons; Qt hands the move to the
@@ -539,11 +542,12 @@ WidgetSessionRunner::Step WidgetSessionRunner::moveWindow(Live& live)
     const QSize outer = live.view->frameGeometry().size();
     const int x = screen.left() + static_cast<int>(m_choices.below(static_cast<unsigned>(std::max(1, screen.width() - outer.width()))));
     const int y = screen.top() + static_cast<int>(m_choices.below(static_cast<unsigned>(std::max(1, screen.height() - outer.height()))));
-    live.view->move(x, y);
+    live.view->move(x, y); // as a window manager moves it
     QCoreApplication::processEvents();
     Action action = actionOn(Action::Move);
-    action.left = PixelsToTwips(x);
-    action.top = PixelsToTwips(y);
+    const TwipsScale scale(live.view->logicalDpiY());
+    action.left = scale.toTwips(x);
+    action.top = scale.toTwips(y);
     return {"moved the window to " + std::to_string(x) + "," + std::to_string(y) + " px", action};
 }
 

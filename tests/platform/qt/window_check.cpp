@@ -2,6 +2,7 @@
 
 #include "core/pipe_flow.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/number_field.h"
 #include "platform/qt/twips.h"
 #include "window/form1.h"
 
@@ -28,16 +29,21 @@ std::string say(const Parts&... parts)
 
 std::string quoted(const QString& text) { return '"' + text.toStdString() + '"'; }
 
-QRect designRect(const Twips& t)
+QRect designRect(const Twips& t, const TwipsScale& scale)
 {
-    return {TwipsToPixels(t.left), TwipsToPixels(t.top), TwipsToPixels(t.width), TwipsToPixels(t.height)};
+    return {scale.toPixels(t.left), scale.toPixels(t.top), scale.toPixels(t.width), scale.toPixels(t.height)};
 }
 
 std::string rectText(const QRect& r) { return say(r.x(), ",", r.y(), " ", r.width(), "x", r.height()); }
 
 // The font a widget is designed with. A field may draw a long text smaller to
 // show it whole; what it is designed with must still be the model's font.
-QFont designFont(const QWidget* widget) { return widget->font(); }
+QFont designFont(const QWidget* widget)
+{
+    if (const auto* number = qobject_cast<const NumberField*>(widget))
+        return number->designFont();
+    return widget->font();
+}
 
 std::string compareFont(const Control& control, const QWidget* widget)
 {
@@ -91,14 +97,25 @@ std::string compareControl(const Control& control, const QWidget* widget)
     }
     case ControlKind::Label: {
         const auto& label = static_cast<const Label&>(control);
-        const auto* text = qobject_cast<const QLabel*>(widget);
-        if (!text)
-            return say(control.name(), " is no label");
-        const Qt::Alignment horizontal = text->alignment() & Qt::AlignHorizontal_Mask;
         const Qt::Alignment designed = label.alignment() == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft;
-        if (horizontal != designed)
-            return say(control.name(), " is aligned ", int(horizontal), ", designed ", int(designed));
-        return compareText(control, text->text(), label.caption());
+        Qt::Alignment alignment;
+        QString text;
+        if (const auto* caption = qobject_cast<const QLabel*>(widget)) {
+            alignment = caption->alignment();
+            text = caption->text();
+        } else if (const auto* value = qobject_cast<const QLineEdit*>(widget)) {
+            // A label that shows a computed number: selectable, never focused or edited.
+            if (!value->isReadOnly() || value->focusPolicy() != Qt::NoFocus)
+                return say(control.name(), " can be edited or focused, but shows a result");
+            alignment = value->alignment();
+            text = value->text();
+        } else {
+            return say(control.name(), " is neither a label nor a value field");
+        }
+        if ((alignment & Qt::AlignHorizontal_Mask) != designed)
+            return say(control.name(), " is aligned ", int(alignment & Qt::AlignHorizontal_Mask), ", designed ",
+                       int(designed));
+        return compareText(control, text, label.caption());
     }
     case ControlKind::EntryField:
         return compareLineEdit(control, widget, static_cast<const EntryField&>(control).text(), false);
@@ -134,8 +151,9 @@ std::string CompareWindowWithModel(const Form1& form, const FormView& view)
     if (const QFont f = view.font(); f.family() != QString::fromStdString(form.font().family) ||
                                      std::fabs(f.pointSizeF() - form.font().pointSize) > 0.01)
         return say("the window's font is ", f.family().toStdString(), " ", f.pointSizeF());
+    const TwipsScale scale(view.logicalDpiY());
     const QPoint at = view.frameGeometry().topLeft();
-    if (at != QPoint(TwipsToPixels(form.geometry().left), TwipsToPixels(form.geometry().top)))
+    if (at != QPoint(scale.toPixels(form.geometry().left), scale.toPixels(form.geometry().top)))
         return say("the window is at ", at.x(), ",", at.y(), " px, the model at ", form.geometry().left, ",",
                    form.geometry().top, " twips");
 
@@ -146,9 +164,9 @@ std::string CompareWindowWithModel(const Form1& form, const FormView& view)
         const QWidget* parent = control->frame() ? view.widgetFor(*control->frame()) : &view;
         if (widget->parentWidget() != parent)
             return say(control->name(), " sits in the wrong container");
-        if (widget->geometry() != designRect(control->geometry()))
+        if (widget->geometry() != designRect(control->geometry(), scale))
             return say(control->name(), " is at ", rectText(widget->geometry()), ", designed ",
-                       rectText(designRect(control->geometry())));
+                       rectText(designRect(control->geometry(), scale)));
         if (auto p = compareFont(*control, widget); !p.empty())
             return p;
         if (widget->isHidden() && control->kind() != ControlKind::Frame)
