@@ -109,6 +109,21 @@ std::string shown(const QString& text)
 
 std::string shown(const std::string& text) { return shown(QString::fromStdString(text)); }
 
+// A field the focus reaches by Tab or by the program (a mode button) holds its
+// whole text selected, so that typing replaces it.
+std::string selectionProblem(const Form1& form, const Action& action)
+{
+    const bool modeButton = action.kind == Action::Click &&
+                            (action.target == &form.Command_DN || action.target == &form.Command_Velocity ||
+                             action.target == &form.Command_Flow);
+    if (form.ended() || !(action.kind == Action::Tab || action.kind == Action::ShiftTab || modeButton))
+        return {};
+    const auto* edit = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+    if (!edit || edit->text().isEmpty() || edit->selectedText() == edit->text())
+        return {};
+    return edit->objectName().toStdString() + " got the focus by Tab or by the program, but its text is not all selected";
+}
+
 Action actionOn(Action::Kind kind, Control* target = nullptr)
 {
     return Action::on(kind, target);
@@ -232,6 +247,8 @@ bool WidgetSessionRunner::check(Live& live, const Snapshot& before, const Step& 
         problem = "a popup is still open";
     if (problem.empty())
         problem = CompareWindowWithModel(live.form, *live.view);
+    if (problem.empty())
+        problem = selectionProblem(live.form, step.action);
     if (problem.empty())
         problem = live.oracle.check(live.form, before, step.action);
     if (problem.empty())
