@@ -485,12 +485,16 @@ WidgetSessionRunner::Step WidgetSessionRunner::popupChoice(Live& live, Control& 
         action.index = combo->currentIndex();
         return {words + " and Enter in the popup, which chose item " + std::to_string(action.index), action};
     }
-    // A click elsewhere only closes the popup.
-    const QPoint at(static_cast<int>(m_choices.below(static_cast<unsigned>(live.view->width()))),
+    // A click elsewhere in the window, off the popup, only closes the popup.
+    const QRect popupArea(list->window()->mapToGlobal(QPoint(0, 0)), list->window()->size());
+    QPoint at;
+    do {
+        at = QPoint(static_cast<int>(m_choices.below(static_cast<unsigned>(live.view->width()))),
                     static_cast<int>(m_choices.below(static_cast<unsigned>(live.view->height()))));
+    } while (popupArea.contains(live.view->mapToGlobal(at)));
     QTest::mouseClick(live.window(), Qt::LeftButton, {}, at); // Qt hands it to the open popup
     return {opened + ", clicked the window at " + std::to_string(at.x()) + "," + std::to_string(at.y()) +
-                " outside the popup",
+                " off the popup",
             actionOn(Action::Focus, &chooser)};
 }
 
