@@ -1,7 +1,7 @@
 // Random sessions of the real window, driven by key, mouse and wheel events,
 // every action checked against the model, the order of its events and the
-// oracle. ORVANDEL_WIDGET_SEED=n replays one seed; ORVANDEL_WIDGET_SWEEP=first:count
-// runs a longer sweep over many seeds.
+// oracle. ORVANDEL_WIDGET_SEED=n replays one seed and prints every action in
+// words; ORVANDEL_WIDGET_SWEEP=first:count runs a longer sweep over many seeds.
 #include "widget_session.h"
 
 #include <QElapsedTimer>
@@ -53,6 +53,7 @@ private slots:
         for (const std::uint64_t seed : all) {
             SeededChoices choices(seed);
             WidgetSessionRunner runner(choices);
+            runner.setVerbose(std::getenv("ORVANDEL_WIDGET_SEED") != nullptr);
             for (int session = 1; runner.actionsRun() < kActionsPerSeed; ++session) {
                 const int length = 20 + static_cast<int>(choices.below(120));
                 const bool passed = runner.runSession(length);

@@ -14,11 +14,13 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -238,6 +240,8 @@ bool WidgetSessionRunner::check(Live& live, const Snapshot& before, const Step& 
 {
     ++m_actionsRun;
     m_history.push_back(step.words + "   [" + step.action.describe() + "]");
+    if (m_verbose)
+        std::printf("%s\n", m_history.back().c_str());
     if (m_history.size() > kHistoryKept)
         m_history.pop_front();
 
@@ -392,6 +396,12 @@ WidgetSessionRunner::Step WidgetSessionRunner::mouseClick(Live& live)
         QTest::mouseClick(live.window(), Qt::LeftButton, {}, at);
         return {"clicked the window at " + where + " where there is no control", actionOn(Action::Focus)};
     }
+    if (qobject_cast<QLineEdit*>(live.widget(*control))) {
+        if (const unsigned roll = m_choices.below(100); roll < 12)
+            return contextMenu(live, *control, at);
+        else if (roll < 24)
+            return dragAcross(live, *control, at);
+    }
     switch (control->kind()) {
     case ControlKind::EntryField:
         if (m_choices.below(5) == 0) {
@@ -416,6 +426,60 @@ WidgetSessionRunner::Step WidgetSessionRunner::mouseClick(Live& live)
         QTest::mouseClick(live.window(), Qt::LeftButton, {}, at);
         return {"clicked " + control->name() + " at " + where, actionOn(Action::Focus, control)};
     }
+}
+
+WidgetSessionRunner::Step WidgetSessionRunner::contextMenu(Live& live, Control& control, QPoint at)
+{
+    QTest::mouseClick(live.window(), Qt::RightButton, {}, at);
+    const std::string opened = "right-clicked " + control.name();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return {opened + ", but no menu opened", actionAfter(live, control)};
+    QCoreApplication::processEvents(); // the person sees the menu before choosing from it
+    std::vector<QAction*> offered;
+    for (QAction* action : menu->actions())
+        if (action->isEnabled() && action->isVisible() && !action->isSeparator() && !action->menu())
+            offered.push_back(action);
+    if (offered.empty() || m_choices.below(8) == 0) {
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+        return {opened + " and closed its menu with Escape", actionAfter(live, control)};
+    }
+    QAction* chosen = offered[m_choices.below(static_cast<unsigned>(offered.size()))];
+    std::string words = opened + " and chose '" + chosen->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0).toStdString() + "'";
+    if (chosen->text().contains(QLatin1String("Paste")) && m_choices.below(10) < 6) {
+        const std::string text = clipboardText();
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        words += " with the clipboard holding " + shown(text);
+    }
+    const QPoint item = menu->actionGeometry(chosen).center();
+    QTest::mouseMove(menu->windowHandle(), item);
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, item);
+    return {words, actionAfter(live, control)};
+}
+
+WidgetSessionRunner::Step WidgetSessionRunner::dragAcross(Live& live, Control& control, QPoint at)
+{
+    // Press, move along the text and let go: a selection made with the mouse.
+    QWidget* widget = live.widget(control);
+    const QPoint to = widget->mapTo(live.view.get(), pointIn(widget));
+    QTest::mousePress(live.window(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(live.window(), (at + to) / 2);
+    QTest::mouseMove(live.window(), to);
+    QTest::mouseRelease(live.window(), Qt::LeftButton, {}, to);
+    return {"dragged the mouse across " + control.name() + " from " + std::to_string(at.x()) + "," +
+                std::to_string(at.y()) + " to " + std::to_string(to.x()) + "," + std::to_string(to.y()),
+            actionAfter(live, control)};
+}
+
+// What a mouse action on a line edit amounts to: an entry field takes the
+// focus and holds whatever the action left in it; a result takes nothing.
+Action WidgetSessionRunner::actionAfter(Live& live, Control& control)
+{
+    if (control.kind() != ControlKind::EntryField)
+        return actionOn(Action::Focus, &control);
+    Action action = actionOn(Action::Type, &control);
+    action.text = qobject_cast<QLineEdit*>(live.widget(control))->text().toStdString();
+    return action;
 }
 
 WidgetSessionRunner::Step WidgetSessionRunner::popupChoice(Live& live, Control& chooser, const std::string& opened)

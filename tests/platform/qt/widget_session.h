@@ -4,13 +4,14 @@
 #include "session_oracle.h"
 #include "window/memory_settings_store.h"
 
+#include <QPoint>
+
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 
 class Control;
-class QPoint;
 class QWidget;
 
 // Runs sessions of the real Qt window one after another on one settings store,
@@ -21,6 +22,8 @@ class QWidget;
 class WidgetSessionRunner {
 public:
     explicit WidgetSessionRunner(ChoiceSource& choices);
+    // Every action is printed in words as it is taken (for a replay).
+    void setVerbose(bool verbose) { m_verbose = verbose; }
     ~WidgetSessionRunner();
 
     // Starts a window, runs up to `actions` actions on it and ends it with Exit,
@@ -48,6 +51,9 @@ private:
     Step buttonKey(Live& live, Control& button);
     Step mouseClick(Live& live);
     Step popupChoice(Live& live, Control& chooser, const std::string& opened);
+    Step contextMenu(Live& live, Control& control, QPoint at);
+    Step dragAcross(Live& live, Control& control, QPoint at);
+    Action actionAfter(Live& live, Control& control);
     Step wheel(Live& live);
     Step switchWindows(Live& live);
     Step moveWindow(Live& live);
@@ -60,6 +66,7 @@ private:
     std::optional<std::pair<int, int>> m_storedPosition; // left, top
     std::unique_ptr<QWidget> m_otherWindow;              // another program's window, to switch to
     std::deque<std::string> m_history;
+    bool m_verbose = false;
     long m_actionsRun = 0;
     int m_sessions = 0;
     std::string m_failure;
