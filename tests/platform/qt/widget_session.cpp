@@ -37,7 +37,7 @@ struct Key {
     const char* name;
 };
 
-constexpr std::array<Key, 22> kEditingKeys = {{
+constexpr std::array<Key, 29> kEditingKeys = {{
     {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
     {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
     {Qt::Key_Delete, Qt::NoModifier, "Delete"},
@@ -56,6 +56,13 @@ constexpr std::array<Key, 22> kEditingKeys = {{
     {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
     {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
     {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+    {Qt::Key_Backspace, Qt::ControlModifier, "Ctrl+Backspace"},
+    {Qt::Key_Delete, Qt::ControlModifier, "Ctrl+Delete"},
+    {Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Left"},
+    {Qt::Key_Right, Qt::ControlModifier, "Ctrl+Right"},
+    {Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"},
+    {Qt::Key_Insert, Qt::ControlModifier, "Ctrl+Insert"},
+    {Qt::Key_Delete, Qt::ShiftModifier, "Shift+Delete"},
     {Qt::Key_Return, Qt::NoModifier, "Enter"},
     {Qt::Key_Escape, Qt::NoModifier, "Escape"},
     {Qt::Key_Up, Qt::NoModifier, "Up"},
@@ -240,13 +247,17 @@ bool WidgetSessionRunner::check(Live& live, const Snapshot& before, const Step& 
 {
     ++m_actionsRun;
     m_history.push_back(step.words + "   [" + step.action.describe() + "]");
-    if (m_verbose)
-        std::printf("%s\n", m_history.back().c_str());
     if (m_history.size() > kHistoryKept)
         m_history.pop_front();
 
     std::string problem = live.watch.takeProblem();
     const std::vector<std::string> events = live.watch.takeEvents();
+    if (m_verbose) {
+        std::printf("%s\n   events:", m_history.back().c_str());
+        for (const std::string& event : events)
+            std::printf(" %s", event.c_str());
+        std::printf("\n");
+    }
     if (problem.empty() && QApplication::activePopupWidget())
         problem = "a popup is still open";
     if (problem.empty())
@@ -312,7 +323,8 @@ WidgetSessionRunner::Step WidgetSessionRunner::editingKey(Live& live, const Cont
     } else {
         const Key& key = kEditingKeys[m_choices.below(kEditingKeys.size())];
         words = std::string("pressed ") + key.name + " in " + control.name();
-        if (key.key == Qt::Key_V && m_choices.below(10) < 6) {
+        const bool paste = key.key == Qt::Key_V || (key.key == Qt::Key_Insert && key.modifiers == Qt::ShiftModifier);
+        if (paste && m_choices.below(10) < 6) {
             const std::string text = clipboardText();
             QGuiApplication::clipboard()->setText(QString::fromStdString(text));
             words += " with the clipboard holding " + shown(text);
@@ -416,6 +428,11 @@ WidgetSessionRunner::Step WidgetSessionRunner::mouseClick(Live& live)
             QTest::mousePress(live.window(), Qt::LeftButton, {}, at);
             QTest::mouseRelease(live.window(), Qt::LeftButton, {}, QPoint(2, 2));
             return {"pressed " + control->name() + " and let go off it", actionOn(Action::Focus, control)};
+        }
+        if (m_choices.below(10) == 0) {
+            // Two clicks for Qt, so two Clicks for the model; the second finds its mode showing.
+            QTest::mouseDClick(live.window(), Qt::LeftButton, {}, at);
+            return {"double-clicked " + control->name(), actionOn(Action::Click, control)};
         }
         QTest::mouseClick(live.window(), Qt::LeftButton, {}, at);
         return {"clicked " + control->name(), actionOn(Action::Click, control)};
