@@ -178,11 +178,13 @@ void FormWindow::createControl(Control& control)
     case ControlKind::Frame: {
         // A container of its own, so that hiding or moving the frame takes its
         // contents along; the box drawn inside it is a plain group box.
-        item.handle = child(WS_EX_CONTROLPARENT, kFrameClass, L"", WS_CLIPCHILDREN);
+        // No WS_CLIPCHILDREN: the box covers the whole container, so the
+        // container must paint the background the box leaves open.
+        item.handle = child(WS_EX_CONTROLPARENT, kFrameClass, L"", 0);
         SetWindowLongPtrW(item.handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormWindow::frameProc));
         const auto& frame = static_cast<const Frame&>(control);
         item.groupBox = CreateWindowExW(0, L"BUTTON", Widen(frame.caption()).c_str(),
-                                        WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0, 0, 0, item.handle, nullptr,
+                                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0, 0, 0, item.handle, nullptr,
                                         m_instance, nullptr);
         break;
     }
@@ -455,6 +457,14 @@ LRESULT CALLBACK FormWindow::frameProc(HWND window, UINT message, WPARAM wParam,
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORLISTBOX:
         return SendMessageW(GetAncestor(window, GA_ROOT), message, wParam, lParam);
+    case WM_ERASEBKGND:
+    case WM_PRINTCLIENT: {
+        // Also for the group box, which asks for its parent's background to draw on.
+        RECT client;
+        GetClientRect(window, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
     default:
         return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -510,6 +520,11 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         fitSize();
         return 0;
     }
+    case WM_SYSCOMMAND:
+        // A fixed-size window: no maximising or sizing, whatever the caption shows.
+        if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE)
+            return 0;
+        break;
     case WM_CLOSE:
         m_form.close(); // stores the position and ends the program; closing is never refused
         return 0;

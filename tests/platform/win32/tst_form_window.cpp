@@ -308,17 +308,28 @@ TEST(FormWindow, ControlsSitAndLookAsDesigned)
 
 TEST(FormWindow, ResultFieldsUseTheTooltipColoursAndNeverTakeTheFocus)
 {
+    // A tooltip colour unlike any other, so that the field can only show it by asking for it.
+    const INT element = COLOR_INFOBK;
+    const COLORREF saved = GetSysColor(COLOR_INFOBK);
+    const COLORREF tooltip = RGB(250, 240, 170);
+    SetSysColors(1, &element, &tooltip);
     WindowHarness h;
     h.type(L"36");
-    UpdateWindow(h.window->handle());
-    HWND result = h.handle(h.form.ComboDN_DN);
-    RedrawWindow(result, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    HDC dc = GetDC(result);
-    RECT r;
-    GetClientRect(result, &r);
-    const COLORREF corner = GetPixel(dc, r.right - 2, r.bottom - 2);
-    ReleaseDC(result, dc);
-    EXPECT_EQ(corner, GetSysColor(COLOR_INFOBK));
+    auto cornerOf = [&](const Control& control) {
+        HWND field = h.handle(control);
+        RedrawWindow(field, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        HDC dc = GetDC(field);
+        RECT r;
+        GetClientRect(field, &r);
+        const COLORREF colour = GetPixel(dc, r.right - 2, r.bottom - 2);
+        ReleaseDC(field, dc);
+        return colour;
+    };
+    const COLORREF result = cornerOf(h.form.ComboDN_DN);
+    const COLORREF entry = cornerOf(h.form.ComboMPH_DN);
+    SetSysColors(1, &element, &saved);
+    EXPECT_EQ(result, tooltip);
+    EXPECT_NE(entry, tooltip);
 
     h.click(h.form.ComboDN_DN);
     EXPECT_EQ(h.focused(), &h.form.ComboLPM_DN);
