@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) and prints every figure: the keystroke and
 # mode-switch benchmarks through the model and through the real widgets, then
-# start-up, memory and idle cost against an empty Qt window.
+# start-up, memory and idle cost against an empty Qt window and a static
+# replica of the start-up window, and instruction counts of start-up.
 # Usage: bench/run.sh [runs-each for startup.sh, default 15]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 
 build=build/bench
 # Release is what users run. Not -Werror: scripts/test.sh is the build that
@@ -24,5 +25,8 @@ echo
 echo "== one keystroke through the Qt widgets (offscreen)"
 "$build/bench/orvandel_bench_widgets" "${bench_args[@]}"
 echo
-echo "== start-up, peak memory and idle cost against an empty Qt window (Xvfb)"
+echo "== start-up, peak memory and idle cost against the empty window and the replica (Xvfb)"
 bash bench/startup.sh "$build" "$runs"
+echo
+echo "== instructions from exec until 2 s after the window showed (callgrind, Xvfb)"
+bash bench/instructions.sh "$build" 3

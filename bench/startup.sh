@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Start-up, memory and idle cost of the program against an empty Qt Widgets
-# window, on a private Xvfb display, runs interleaved so both see the same
-# machine. Usage: bench/startup.sh [build-dir] [runs-each]   (defaults build/bench, 15)
-# BENCH_PROGRAM / BENCH_REFERENCE put another binary in either place, to try a change.
+# Start-up, memory and idle cost of the program against two references: an
+# empty Qt Widgets window (bench/reference) and a static replica of the
+# program's start-up window (bench/replica), on a private Xvfb display, runs
+# interleaved so all three see the same machine.
+# Usage: bench/startup.sh [build-dir] [runs-each]   (defaults build/bench, 15)
+# BENCH_PROGRAM / BENCH_REFERENCE / BENCH_REPLICA put another binary in a place, to try a change.
 #
 # Per run:
 #   start-up  exec until the top-level window is mapped (MapNotify on the root,
@@ -19,7 +21,8 @@ build=${1:-build/bench}
 runs=${2:-15}
 program=${BENCH_PROGRAM:-$build/app/orvandel}
 reference=${BENCH_REFERENCE:-$build/bench/reference/orvandel_reference}
-for f in "$program" "$reference"; do
+replica=${BENCH_REPLICA:-$build/bench/replica/orvandel_replica}
+for f in "$program" "$reference" "$replica"; do
   [ -x "$f" ] || { echo "missing $f; build with -DORVANDEL_BENCH=ON first" >&2; exit 1; }
 done
 for tool in Xvfb xev xdotool xdpyinfo; do
@@ -150,14 +153,19 @@ measure() {
 
 run_program() { measure program "$program" "Orvandel"; }
 run_reference() { measure reference "$reference" "Orvandel reference"; }
+run_replica() { measure replica "$replica" "Orvandel replica"; }
 
 echo "Xvfb on $display; $runs runs each, interleaved, after one warm-up run each" >&2
 run_program
 run_reference
+run_replica
 : >"$work/data"
+order=(run_program run_reference run_replica)
 for i in $(seq "$runs"); do
-  # Alternate which goes first, so neither always follows the other.
-  if ((i % 2)); then run_program; run_reference; else run_reference; run_program; fi
+  # Rotate which goes first, so none always follows the same one.
+  for k in 0 1 2; do
+    ${order[(i + k) % 3]}
+  done
   printf '.' >&2
 done
 echo >&2
@@ -167,19 +175,24 @@ median() {
   sort -n | awk '{ a[NR] = $1 } END { if (NR == 0) print "-"; else print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'
 }
 column_of() { awk -v k="$1" -v c="$2" '$1 == k { print $c }' "$work/data"; }
-# Ratio of each program run to the reference run of the same round, then their median.
+# Ratio of each A run to the B run of the same round, then their median.
 pair_ratio_median() {
-  paste <(column_of program "$1") <(column_of reference "$1") | awk '$2 > 0 { print $1 / $2 }' | median
+  paste <(column_of "$1" "$3") <(column_of "$2" "$3") | awk '$2 > 0 { print $1 / $2 }' | median
 }
+ratio() { awk -v p="$1" -v r="$2" 'BEGIN { if (r > 0) printf "%.3f", p / r; else print "-" }'; }
+paired() { pair_ratio_median "$1" "$2" "$3" | awk '{ if ($1 == "-") print "-"; else printf "%.3f", $1 }'; }
 
-printf '%-24s %12s %12s %16s %16s\n' "" program reference "median ratio" "paired ratio"
+echo "Medians; ratios as median/median and, in brackets, the median of the per-round ratios."
+printf '%-22s %9s %9s %9s %17s %17s %17s\n' "" program replica empty "program/replica" "program/empty" "replica/empty"
 report() {
-  local label=$1 col=$2 p r
+  local label=$1 col=$2 p q r
   p=$(column_of program "$col" | median)
+  q=$(column_of replica "$col" | median)
   r=$(column_of reference "$col" | median)
-  printf '%-24s %12s %12s %16s %16s\n' "$label" "$p" "$r" \
-    "$(awk -v p="$p" -v r="$r" 'BEGIN { if (r > 0) printf "%.3f", p / r; else print "-" }')" \
-    "$(pair_ratio_median "$col" | awk '{ if ($1 == "-") print "-"; else printf "%.3f", $1 }')"
+  printf '%-22s %9s %9s %9s %17s %17s %17s\n' "$label" "$p" "$q" "$r" \
+    "$(ratio "$p" "$q") ($(paired program replica "$col"))" \
+    "$(ratio "$p" "$r") ($(paired program reference "$col"))" \
+    "$(ratio "$q" "$r") ($(paired replica reference "$col"))"
 }
 report "start-up (ms)" 2
 report "peak RSS (kB)" 3

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QtGlobal>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -49,7 +48,7 @@ std::string mismatch(const WidgetSession& s)
         return "ComboLPM_DN";
     if (s.widget<QLineEdit>("ComboMPH_DN")->text() != qs(f.ComboMPH_DN.text()))
         return "ComboMPH_DN";
-    if (s.widget<QLabel>("Label18")->text() != qs(f.Label18.caption()))
+    if (s.widget<QLineEdit>("Label18")->text() != qs(f.Label18.caption()))
         return "Label18";
     if (s.widget<QLineEdit>("ComboDN_DN")->text() != qs(f.ComboDN_DN.text()))
         return "ComboDN_DN";
@@ -88,7 +87,7 @@ QLineEdit* prepare(benchmark::State& state, WidgetSession& s)
     QTest::keyClick(edit, Qt::Key_3);
     QTest::keyClick(edit, Qt::Key_6);
     if (edit->text() != QLatin1String("36") || s.widget<QLineEdit>("ComboMPH_DN")->text() != QLatin1String("2.16") ||
-        s.widget<QLabel>("Label18")->text() != QLatin1String("19.5") ||
+        s.widget<QLineEdit>("Label18")->text() != QLatin1String("19.5") ||
         s.widget<QLineEdit>("ComboDN_DN")->text() != QLatin1String("20")) {
         state.SkipWithError("typing 36 did not reach the dependent widgets");
         return nullptr;
@@ -138,7 +137,7 @@ void BM_Keystroke_Widgets_DN_LitresPerMinute_Painted(benchmark::State& state)
     if (!edit)
         return;
     PaintCounter counter;
-    s.widget<QLabel>("Label18")->installEventFilter(&counter);
+    s.widget<QLineEdit>("Label18")->installEventFilter(&counter);
     QCoreApplication::processEvents();
     counter.paints = 0;
     QTest::keyClick(edit, Qt::Key_Backspace);

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds the program (Release) into build/run;
-# prints the path of the binary.
+# Installs what building the program needs, when missing, and builds it
+# (Release) into build/run, with the helper that pictures its window on a
+# virtual display. Progress goes to stderr; prints the path of the binary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh >&2
+source scripts/stage.sh
+
+stage "Installing packages (run set)"
+bash scripts/install-deps.sh run >&2
 build=build/run
+stage "Configuring (Release) in $build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANDEL_TESTS=OFF >&2
-cmake --build "$build" --parallel 2 --target orvandel >&2
+stage "Building"
+cmake --build "$build" --parallel 2 --target orvandel orvandel_window_shot >&2
+stage_done
 echo "$PWD/$build/app/orvandel"

@@ -3,8 +3,10 @@
 # then each fuzz target for a short while on a copy of its corpus. Fails on any
 # sanitizer report or fuzzer finding. Called by scripts/test.sh; prints little.
 # ORVANDEL_FUZZ_SECONDS sets the time per fuzz target (default 30).
+# Usage: harden.sh [sanitize|fuzz|all]   (default all: both, in that order)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+part=${1:-all}
 started=$SECONDS
 fuzz_seconds=${ORVANDEL_FUZZ_SECONDS:-30}
 
@@ -26,6 +28,7 @@ cxx=clang++
 command -v "$cxx" >/dev/null || cxx=g++
 
 # (a) The test suite without the window, sanitized.
+if [ "$part" = sanitize ] || [ "$part" = all ]; then
 asan=build/asan
 mkdir -p "$asan"
 quietly "$asan/configure.log" cmake -S . -B "$asan" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
@@ -37,6 +40,8 @@ if grep -qE "runtime error|Sanitizer" "$asan/ctest.log"; then
   exit 1
 fi
 echo "harden: sanitized tests ($cxx): $(grep -E 'tests passed' "$asan/ctest.log")"
+fi
+[ "$part" = sanitize ] && exit 0
 
 # (b) The fuzz targets, each on a fresh copy of its committed corpus.
 if ! command -v clang++ >/dev/null; then

@@ -1,26 +1,80 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, when
-# any is missing. Runs as root (or through sudo).
+# Installs the Debian packages of one purpose, when any is missing.
+#   install-deps.sh run        building and running the program (scripts/run.sh)
+#   install-deps.sh display    a virtual display, for scripts/run.sh where there is none
+#   install-deps.sh test       everything scripts/test.sh needs: run + display + test
+#   install-deps.sh --list SET prints SET's packages, one a line, and installs nothing
+# Runs as root (or through sudo). Recommended packages are not installed: what a
+# purpose needs is named here, so each list is the whole truth about it.
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build pkgconf
-  qt6-base-dev qt6-base-dev-tools             # window, settings, locale
-  libgl-dev                                   # Qt6Gui's CMake package looks for OpenGL
-  libgtest-dev libgmock-dev libbenchmark-dev  # tests and benchmarks
-  clang libclang-rt-14-dev                    # fuzzing and sanitizers
-  xvfb xauth xdotool x11-utils imagemagick    # headless window runs, screenshots, start-up timing
-  fonts-liberation                            # metric-compatible stand-in for Arial
+# One package a line, with the reason it is there. Add a package to the list of
+# the purpose that needs it; the run list stays what a user of the program needs.
+run_packages=(
+  g++                 # the compiler
+  cmake               # the build
+  ninja-build         # the build
+  pkgconf             # Qt's CMake packages find some system libraries through it
+  qt6-base-dev        # Qt 6 Widgets, moc and rcc, and the xcb platform plugin
+  libxkbcommon-dev    # Qt6Gui's CMake package looks for XKB and says "Could NOT find XKB" without it
+  fonts-liberation    # Liberation Sans, metric-compatible with the window's designed Arial
 )
+
+display_packages=(
+  xvfb                # a virtual X display when the machine has none
+)
+
+test_packages=(
+  libgtest-dev        # the test suite
+  libgmock-dev        # the test suite
+  libbenchmark-dev    # bench/, built with every test build so it cannot rot
+  clang               # fuzz targets and the sanitized build
+  libclang-rt-14-dev  # libFuzzer and the sanitizer runtimes for clang
+  xauth               # xvfb-run, for display tests that use it
+  xdotool             # finds and drives windows in screenshots and start-up timing
+  x11-utils           # xev and xdpyinfo for start-up timing
+  imagemagick         # screenshots (import) and the icon's PNG sizes (convert)
+  valgrind            # instruction counts of start-up (callgrind)
+  file                # CPack's DEB generator needs it to work out shared-library dependencies
+  dpkg-dev            # dpkg-shlibdeps, which works those dependencies out
+  desktop-file-utils  # desktop-file-validate for the desktop entry
+  appstream           # appstreamcli validate for the metainfo
+  lintian             # checks the Debian package
+  openbox             # a real window manager for the placement, focus and copy tests
+  xclip               # reads the clipboard from another program in the copy tests
+)
+
+list_of() {
+  case $1 in
+    run) printf '%s\n' "${run_packages[@]}" ;;
+    display) printf '%s\n' "${display_packages[@]}" ;;
+    test) printf '%s\n' "${run_packages[@]}" "${display_packages[@]}" "${test_packages[@]}" ;;
+    *) echo "install-deps.sh: unknown set '$1' (run, display, test)" >&2; return 2 ;;
+  esac
+}
+
+if [ "${1:-}" = "--list" ]; then
+  list_of "${2:-}"
+  exit
+fi
+set_name=${1:-run}
+mapfile -t packages < <(list_of "$set_name")
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "Packages ($set_name): all ${#packages[@]} installed"
+  exit 0
+fi
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+echo "Packages ($set_name): installing ${missing[*]}"
+echo "  (a fresh Debian 12 machine fetches and sets up a few hundred packages here; apt's own lines follow)"
+$sudo apt-get update
+# apt's "Get:", "Unpacking" and "Setting up" lines are the progress; its
+# interactive progress bar needs a terminal and is turned off.
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends \
+  -o Dpkg::Progress-Fancy=0 -o APT::Color=0 "${missing[@]}"

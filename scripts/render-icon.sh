@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Renders the window icon's PNG sizes from app/icons/orvandel.svg. The program
 # loads the PNGs, which Qt reads natively, so start-up loads no SVG library or
-# image-format plugin; the SVG itself is installed for the desktop.
+# image-format plugin. The SVG and every size are installed for the desktop;
+# the program embeds the sizes up to 64.
 set -euo pipefail
 cd "$(dirname "$0")/../app/icons"
-for size in 16 32 48 64; do
+for size in 16 32 48 64 128 256; do
   convert -background none -density 300 orvandel.svg -resize "${size}x${size}" "orvandel-$size.png"
 done
 # The Windows program's icon, from the same PNGs.

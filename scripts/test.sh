@@ -1,18 +1,49 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs
-# every test. Exits non-zero on any failure.
+# every test. Exits non-zero on any failure. Each stage starts with a heading;
+# quiet stages print a line every 30 s.
+#
+# A stage is one line in the list at the end: a title and a command. To add
+# one, write a function (or a script) and add its line there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+source scripts/stage.sh
+
+build=build/test
+
+install_packages() { bash scripts/install-deps.sh test; }
 
 # Sanitizer build and fuzzing first, so that CTest's summary of the main suite
 # closes the output.
-if [ -f scripts/harden.sh ]; then
-  bash scripts/harden.sh
-fi
+sanitized_tests() { with_heartbeat bash scripts/harden.sh sanitize; }
+fuzzing() { with_heartbeat bash scripts/harden.sh fuzz; }
 
-build=build/test
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDEL_WERROR=ON -DORVANDEL_BENCH=ON >/dev/null
-cmake --build "$build" --parallel 2
-cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 2
+configure() {
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDEL_WERROR=ON -DORVANDEL_BENCH=ON |
+    grep -vE '^-- (Detecting|Check for working|Performing Test|Looking for|Found)' || true
+  [ "${PIPESTATUS[0]}" -eq 0 ]
+}
+
+# Ninja prints its step counter ([12/76]) on each line when not on a terminal.
+build_all() { cmake --build "$build" --parallel 2; }
+
+# The Debian package, its validators and a start of the unpacked program.
+debian_package() { with_heartbeat bash scripts/package.sh --check "$build"; }
+
+test_suite() { (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 2); }
+
+stages=(
+  "Installing packages (test set)|install_packages"
+  "Sanitized tests (AddressSanitizer, UndefinedBehaviorSanitizer)|sanitized_tests"
+  "Fuzzing|fuzzing"
+  "Configuring $build (warnings are errors)|configure"
+  "Building $build|build_all"
+  "Debian package|debian_package"
+  "Test suite|test_suite"
+)
+
+# The last stage's own output (CTest's summary) closes the run.
+for entry in "${stages[@]}"; do
+  stage "${entry%%|*}"
+  ${entry#*|}
+done

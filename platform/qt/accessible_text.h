@@ -2,8 +2,11 @@
 
 #include <QString>
 
-// What a screen reader says for a control: its label and unit. Empty for
-// controls whose own text speaks for them.
+// What a screen reader says for a control: its caption and unit, where the
+// visible caption alone does not say it all. Empty where the caption (the
+// control's buddy label) gives the same words.
 QString AccessibleName(const QString& controlName);
-// A description for controls whose spoken text is their value.
-QString AccessibleDescription(const QString& controlName);
+// The label whose caption names a control, or empty.
+QString CaptionLabel(const QString& controlName);
+// The description of the button of the mode that is showing.
+QString CurrentModeDescription();

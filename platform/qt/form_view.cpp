@@ -2,21 +2,20 @@
 
 #include "core/pipe_flow.h"
 #include "platform/qt/accessible_text.h"
+#include "platform/qt/chooser_box.h"
+#include "platform/qt/number_field.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_placement.h"
 #include "window/form1.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -32,33 +31,47 @@ QFont qFont(const Font& font)
     return f;
 }
 
-QRect pixels(const Twips& t)
+QRect pixels(const Twips& t, const TwipsScale& scale)
 {
-    return {TwipsToPixels(t.left), TwipsToPixels(t.top), TwipsToPixels(t.width), TwipsToPixels(t.height)};
+    return {scale.toPixels(t.left), scale.toPixels(t.top), scale.toPixels(t.width), scale.toPixels(t.height)};
 }
 
-// Read-only, never focused, but selectable so a result can be copied; the
-// tooltip colours of the Inactive group keep it legible under dark themes too.
-void makeResultField(QLineEdit* edit)
+// Read-only and never focused (focus leaving a field runs its handlers), but
+// selectable with the mouse so a result can be copied.
+void makeDisplay(NumberField* field, const QBrush& base, const QColor& text)
 {
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
-    QPalette palette = edit->palette();
-    const QColor base = palette.color(QPalette::Inactive, QPalette::ToolTipBase);
-    const QColor text = palette.color(QPalette::Inactive, QPalette::ToolTipText);
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = field->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, base);
+        palette.setBrush(group, QPalette::Base, base);
         palette.setColor(group, QPalette::Text, text);
     }
-    edit->setPalette(palette);
+    field->setPalette(palette);
 }
 
-// Distance between a point and a rectangle; 0 inside it.
-double distance(const QPoint& p, const QRect& r)
+// The tooltip colours of the Inactive group keep a result legible under dark themes too.
+void makeResultField(NumberField* field)
 {
-    const int dx = std::max({r.left() - p.x(), 0, p.x() - r.right()});
-    const int dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
-    return std::hypot(dx, dy);
+    const QPalette palette = field->palette();
+    makeDisplay(field, palette.brush(QPalette::Inactive, QPalette::ToolTipBase),
+                palette.color(QPalette::Inactive, QPalette::ToolTipText));
+}
+
+// A computed value shown as a label: no frame, the window's own colours.
+void makeValueLabel(NumberField* field, Alignment alignment)
+{
+    field->setFrame(false);
+    makeDisplay(field, Qt::transparent, field->palette().color(QPalette::WindowText));
+    field->setAlignment((alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+bool isCopyKey(const QKeyEvent* key) { return key->matches(QKeySequence::Copy); }
+
+bool isBareModifier(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr;
 }
 
 } // namespace
@@ -66,7 +79,7 @@ double distance(const QPoint& p, const QRect& r)
 FormView::FormView(Form1& form, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_form(form), m_canPlace(!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+      m_form(form), m_twips(logicalDpiY()) // the DPI the window's fonts are sized with
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qs(form.caption()));
@@ -78,9 +91,9 @@ FormView::FormView(Form1& form, QWidget* parent)
     }
     for (Control* control : form.controls())
         controlChanged(*control);
+    linkCaptions();
 
-    fitSize();
-    placeWindow();
+    new WindowPlacement(*this, form, m_twips); // owned by this window
     form.setObserver(this);
     if (form.focused())
         focusChanged(form.focused());
@@ -110,6 +123,15 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent)
     }
     case ControlKind::Label: {
         auto& label = static_cast<Label&>(control);
+        if (&label == &m_form.Label18) {
+            // The inside diameter is a number the program writes: shown whole
+            // or marked cut, and selectable for copying like any result.
+            auto* value = new NumberField(parent);
+            makeValueLabel(value, label.alignment());
+            watchSelection(value);
+            widget = value;
+            break;
+        }
         auto* text = new QLabel(parent);
         const Qt::Alignment horizontal = label.alignment() == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft;
         text->setAlignment(horizontal | Qt::AlignTop);
@@ -118,7 +140,7 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent)
     }
     case ControlKind::EntryField: {
         auto& field = static_cast<EntryField&>(control);
-        auto* edit = new QLineEdit(parent);
+        auto* edit = new NumberField(parent);
         // textEdited covers keystrokes, paste, cut, undo and drops, never our own setText.
         connect(edit, &QLineEdit::textEdited, this,
                 [this, &field](const QString& text) { m_form.type(field, text.toStdString()); });
@@ -127,7 +149,7 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent)
     }
     case ControlKind::DnChooser: {
         auto& chooser = static_cast<DnChooser&>(control);
-        auto* combo = new QComboBox(parent);
+        auto* combo = new ChooserBox(parent);
         for (std::string_view label : DN_SERIES)
             combo->addItem(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
         connect(combo, &QComboBox::activated, this, [this, &chooser](int index) { m_form.choose(chooser, index); });
@@ -135,26 +157,50 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent)
         break;
     }
     case ControlKind::ResultField: {
-        auto* edit = new QLineEdit(parent);
-        makeResultField(edit);
-        widget = edit;
+        auto* result = new NumberField(parent);
+        makeResultField(result);
+        watchSelection(result);
+        widget = result;
         break;
     }
     }
 
     const QString name = qs(control.name());
     widget->setObjectName(name);
-    widget->setFont(qFont(control.font()));
-    widget->setGeometry(pixels(control.geometry()));
+    if (auto* number = qobject_cast<NumberField*>(widget))
+        number->setDesignFont(qFont(control.font()));
+    else
+        widget->setFont(qFont(control.font()));
+    widget->setGeometry(pixels(control.geometry(), m_twips));
     if (const QString spoken = AccessibleName(name); !spoken.isEmpty())
         widget->setAccessibleName(spoken);
-    if (const QString description = AccessibleDescription(name); !description.isEmpty())
-        widget->setAccessibleDescription(description);
     if (control.isFocusable())
         widget->installEventFilter(this);
     m_widgets[&control] = widget;
     m_controls[widget] = &control;
     return widget;
+}
+
+void FormView::linkCaptions()
+{
+    // Buddy labels tell assistive technology which caption labels which field.
+    for (const auto& [control, widget] : m_widgets) {
+        const QString caption = CaptionLabel(widget->objectName());
+        if (caption.isEmpty())
+            continue;
+        if (auto* label = findChild<QLabel*>(caption))
+            label->setBuddy(widget);
+    }
+}
+
+void FormView::watchSelection(NumberField* field)
+{
+    connect(field, &NumberField::selectedByMouse, this, [this, field] {
+        // One selection at a time among the results, so what is highlighted is what Ctrl+C copies.
+        if (m_copySource && m_copySource != field)
+            m_copySource->deselect();
+        m_copySource = field;
+    });
 }
 
 void FormView::controlChanged(const Control& control)
@@ -165,29 +211,29 @@ void FormView::controlChanged(const Control& control)
     switch (control.kind()) {
     case ControlKind::Frame: {
         const auto& frame = static_cast<const Frame&>(control);
-        widget->move(TwipsToPixels(frame.geometry().left), TwipsToPixels(frame.geometry().top));
+        widget->move(m_twips.toPixels(frame.geometry().left), m_twips.toPixels(frame.geometry().top));
         widget->setVisible(frame.isVisible());
         break;
     }
-    case ControlKind::Button:
+    case ControlKind::Button: {
+        const auto& button = static_cast<const Button&>(control);
         widget->setFont(qFont(control.font()));
-        break;
-    case ControlKind::Label:
-        static_cast<QLabel*>(widget)->setText(qs(static_cast<const Label&>(control).caption()));
-        break;
-    case ControlKind::EntryField:
-    case ControlKind::ResultField: {
-        // Only a real difference is written, so the caret of an unchanged field stays put.
-        auto* edit = static_cast<QLineEdit*>(widget);
-        const QString text = control.kind() == ControlKind::EntryField
-                                 ? qs(static_cast<const EntryField&>(control).text())
-                                 : qs(static_cast<const ResultField&>(control).text());
-        if (edit->text() != text) {
-            const QSignalBlocker blocker(edit);
-            edit->setText(text);
-        }
+        // The bold caption marks the mode that shows; say so to assistive technology too.
+        widget->setAccessibleDescription(button.fontBold() ? CurrentModeDescription() : QString());
         break;
     }
+    case ControlKind::Label:
+        if (auto* value = qobject_cast<NumberField*>(widget))
+            showText(value, qs(static_cast<const Label&>(control).caption()));
+        else
+            static_cast<QLabel*>(widget)->setText(qs(static_cast<const Label&>(control).caption()));
+        break;
+    case ControlKind::EntryField:
+        showText(static_cast<NumberField*>(widget), qs(static_cast<const EntryField&>(control).text()));
+        break;
+    case ControlKind::ResultField:
+        showText(static_cast<NumberField*>(widget), qs(static_cast<const ResultField&>(control).text()));
+        break;
     case ControlKind::DnChooser: {
         auto* combo = static_cast<QComboBox*>(widget);
         const int index = static_cast<const DnChooser&>(control).listIndex();
@@ -200,13 +246,29 @@ void FormView::controlChanged(const Control& control)
     }
 }
 
+void FormView::showText(NumberField* field, const QString& text)
+{
+    // Only a real difference is written, so the caret of an unchanged field stays put.
+    if (field->text() == text)
+        return;
+    field->setText(text); // raises textChanged only, never textEdited: the model hears nothing
+    // A field the program writes while the person types elsewhere shows its
+    // start, as a number is read; the caret of the field being edited is theirs.
+    if (!field->hasFocus())
+        field->home(false);
+}
+
 void FormView::focusChanged(const Control* focused)
 {
     QWidget* widget = focused ? widgetFor(*focused) : nullptr;
     if (!widget || widget->hasFocus())
         return;
     m_settingFocus = true;
-    widget->setFocus(Qt::OtherFocusReason);
+    // A move by Tab is a keyboard focus change, so the style draws its focus
+    // indication, as it does for Qt's own Tab handling.
+    if (m_focusReason == Qt::TabFocusReason || m_focusReason == Qt::BacktabFocusReason)
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    widget->setFocus(m_focusReason);
     m_settingFocus = false;
     // Focus that arrives by Tab or by the program selects the entry, so typing replaces it.
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
@@ -215,23 +277,58 @@ void FormView::focusChanged(const Control* focused)
 
 bool FormView::eventFilter(QObject* watched, QEvent* event)
 {
-    // Report focus moves made by Qt (mouse, window activation) to the model; the
-    // event itself goes on to the widget.
-    if (event->type() == QEvent::FocusIn && !m_settingFocus) {
-        const auto it = m_controls.find(watched);
-        if (it != m_controls.end())
-            m_form.focus(*it->second);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // Report focus moves made by Qt (mouse, window activation) to the
+        // model; the event itself goes on to the widget.
+        m_copySource = nullptr;
+        if (!m_settingFocus) {
+            const auto it = m_controls.find(watched);
+            if (it != m_controls.end())
+                m_form.focus(*it->second);
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        m_copySource = nullptr; // a click or selection in the focused field is newer than a result's
+        break;
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isCopyKey(key)) {
+            // The person selected in a result after their last keystroke or
+            // selection here: that is what they mean to copy.
+            if (m_copySource && m_copySource->hasSelectedText()) {
+                m_copySource->copy();
+                return true;
+            }
+            break;
+        }
+        if (!isBareModifier(key->key()))
+            m_copySource = nullptr;
+        // Enter and keypad Enter press a focused button, as Space does.
+        auto* button = qobject_cast<QPushButton*>(watched);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (button && enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                button->click();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 bool FormView::focusNextPrevChild(bool next)
 {
-    // The tab order is the model's.
+    // The tab order is the model's; the focus it moves arrives as Qt's own Tab would.
+    m_focusReason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
     if (next)
         m_form.pressTab();
     else
         m_form.pressShiftTab();
+    m_focusReason = Qt::OtherFocusReason;
     return true;
 }
 
@@ -239,68 +336,4 @@ void FormView::closeEvent(QCloseEvent* event)
 {
     m_form.close(); // stores the position and ends the program; closing is never refused
     event->accept();
-}
-
-void FormView::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    // Only a real move is handed on, so an unmoved window stores exactly what it read.
-    if (!m_canPlace || !isVisible() || pos() == m_placedAt)
-        return;
-    m_placedAt = pos();
-    m_form.moveWindow(PixelsToTwips(m_placedAt.x()), PixelsToTwips(m_placedAt.y()));
-}
-
-void FormView::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    fitSize();
-    keepOnScreen();
-}
-
-QSize FormView::contentSize() const
-{
-    QRect content;
-    for (const auto& [control, widget] : m_widgets)
-        if (!control->frame())
-            content |= widget->geometry();
-    const int margin = TwipsToPixels(120);
-    return {content.right() + 1 + margin, content.bottom() + 1 + margin};
-}
-
-void FormView::fitSize()
-{
-    // The designed outer size, less the window manager's frame, but never
-    // smaller than the controls need.
-    const QSize outer(TwipsToPixels(m_form.geometry().width), TwipsToPixels(m_form.geometry().height));
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-    setFixedSize((outer - frame).expandedTo(contentSize()));
-}
-
-void FormView::placeWindow()
-{
-    if (!m_canPlace)
-        return;
-    m_placedAt = QPoint(TwipsToPixels(m_form.geometry().left), TwipsToPixels(m_form.geometry().top));
-    move(m_placedAt);
-}
-
-void FormView::keepOnScreen()
-{
-    if (!m_canPlace)
-        return;
-    const QRect outer = frameGeometry();
-    const auto screens = QGuiApplication::screens();
-    if (screens.isEmpty() || std::any_of(screens.begin(), screens.end(), [&](const QScreen* s) {
-            return s->availableGeometry().contains(outer);
-        }))
-        return;
-    // Bring it fully onto the nearest screen; that counts as a move, so it is stored.
-    const QScreen* nearest = *std::min_element(screens.begin(), screens.end(), [&](QScreen* a, QScreen* b) {
-        return distance(outer.center(), a->availableGeometry()) < distance(outer.center(), b->availableGeometry());
-    });
-    const QRect area = nearest->availableGeometry();
-    const int x = std::clamp(outer.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
-    const int y = std::clamp(outer.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
-    move(x, y);
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/qt/twips.h"
 #include "window/control.h"
 
-#include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <unordered_map>
 
 class Form1;
+class NumberField;
 
 // The real window: Qt widgets built from the Form1 model and kept in step with
 // it. The model is the only source of truth: user actions go in as model calls,
@@ -26,23 +28,23 @@ protected:
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void controlChanged(const Control& control) override;
     void focusChanged(const Control* focused) override;
 
     QWidget* createWidget(Control& control, QWidget* parent);
-    void placeWindow();
-    void keepOnScreen();
-    void fitSize();
-    QSize contentSize() const;
+    void linkCaptions();
+    void watchSelection(NumberField* field);
+    void showText(NumberField* field, const QString& text);
 
     Form1& m_form;
+    const TwipsScale m_twips;
     std::unordered_map<const Control*, QWidget*> m_widgets;
     std::unordered_map<const QObject*, Control*> m_controls;
     bool m_settingFocus = false; // the model's own SetFocus must not come back as a user move
-    bool m_canPlace = true;      // false where the compositor places windows (Wayland)
-    QPoint m_placedAt;           // where the window was put or last seen, in pixels
+    Qt::FocusReason m_focusReason = Qt::OtherFocusReason; // why the model is moving the focus now
+    // The result the person selected in after their last keystroke or
+    // selection in the focused field; Ctrl+C copies from it.
+    QPointer<NumberField> m_copySource;
 };

@@ -6,6 +6,7 @@
 #include "platform/qt/qt_program_end.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/twips.h"
+#include "tests/platform/qt/view_session.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -20,45 +21,6 @@
 
 #include <memory>
 
-namespace {
-
-// One run of the program against a settings folder of its own.
-struct Session {
-    explicit Session(const QString& configFolder, char separator = '.')
-        : settings(configFolder), end(settings), form(settings, end, separator), modes(form)
-    {
-        form.start();
-        view = std::make_unique<FormView>(form);
-        view->show();
-        view->activateWindow();
-    }
-
-    template <typename W = QWidget>
-    W* widget(const char* name) const
-    {
-        auto* w = view->findChild<W*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
-    }
-    QString text(const char* name) const
-    {
-        if (auto* edit = view->findChild<QLineEdit*>(QString::fromLatin1(name)))
-            return edit->text();
-        if (auto* combo = view->findChild<QComboBox*>(QString::fromLatin1(name)))
-            return combo->currentText();
-        return widget<QLabel>(name)->text();
-    }
-    QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-
-    QtSettingsStore settings;
-    QtProgramEnd end;
-    Form1 form;
-    Modes modes;
-    std::unique_ptr<FormView> view;
-};
-
-} // namespace
 
 class TestFormView : public QObject {
     Q_OBJECT
@@ -187,11 +149,6 @@ private slots:
             QCOMPARE(result->focusPolicy(), Qt::NoFocus);
             QVERIFY(!result->accessibleName().isEmpty());
         }
-        for (const char* name : {"ComboVelocity_DN", "ComboLPM_DN", "ComboMPH_DN", "ComboDN_Velocity",
-                                 "ComboLPM_Velocity", "ComboMPH_Velocity", "ComboDN_Flow", "ComboVelocity_Flow"})
-            QVERIFY2(!s.widget(name)->accessibleName().isEmpty(), name);
-        QVERIFY(s.widget("Label18")->accessibleName().isEmpty());
-        QVERIFY(!s.widget("Label18")->accessibleDescription().isEmpty());
         QVERIFY(!s.widget<QComboBox>("ComboDN_Flow")->isEditable());
     }
 

@@ -1,0 +1,164 @@
+#include "platform/qt/number_field.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double kStep = 0.25; // point sizes tried between the design size and the minimum
+// The margins QLineEdit keeps inside its contents rectangle.
+constexpr int kHorizontalMargin = 2;
+constexpr int kVerticalMargin = 1;
+} // namespace
+
+NumberField::NumberField(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, &NumberField::fit);
+}
+
+void NumberField::setDesignFont(const QFont& font)
+{
+    m_designFont = font;
+    setFont(font);
+    fit();
+}
+
+QRect NumberField::textArea() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    return contents.adjusted(kHorizontalMargin, kVerticalMargin, -kHorizontalMargin, -kVerticalMargin);
+}
+
+bool NumberField::fits(const QFont& font) const
+{
+    // As QLineEdit measures before it scrolls: the text, the caret and the
+    // font's overhangs.
+    const QFontMetricsF metrics(font, this);
+    const qreal needed = metrics.horizontalAdvance(text()) + 1 + std::max<qreal>(0, -metrics.minLeftBearing()) +
+                         std::max<qreal>(0, -metrics.minRightBearing());
+    return std::ceil(needed) <= textArea().width();
+}
+
+void NumberField::fit()
+{
+    QFont shown = m_designFont;
+    if (!fits(shown)) {
+        const double design = m_designFont.pointSizeF();
+        const int steps = std::max(0, static_cast<int>(std::floor((design - kMinimumPointSize) / kStep)));
+        bool whole = false;
+        for (int i = 1; i <= steps && !whole; ++i) {
+            shown.setPointSizeF(design - i * kStep);
+            whole = fits(shown);
+        }
+        if (!whole)
+            shown.setPointSizeF(std::min(design, kMinimumPointSize));
+    }
+    if (font() != shown)
+        setFont(shown);
+    setToolTip(text());
+    update();
+}
+
+bool NumberField::isCut() const
+{
+    return !text().isEmpty() && (isReadOnly() || !hasFocus()) && !fits(font());
+}
+
+QString NumberField::shownText() const
+{
+    if (!isCut())
+        return text();
+    return QFontMetrics(font(), this).elidedText(text(), Qt::ElideRight, textArea().width());
+}
+
+bool NumberField::isWholeSelection() const { return hasSelectedText() && selectedText() == text(); }
+
+void NumberField::paintEvent(QPaintEvent* event)
+{
+    if (!isCut()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    // The line edit would scroll to its caret and show some digits as if they
+    // were the number; draw the start and the ellipsis instead.
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+
+    const QRect area = textArea();
+    const QString shown = shownText();
+    const QFontMetrics metrics(font(), this);
+    const QRect box = QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                                          QSize(metrics.horizontalAdvance(shown), metrics.height()), area);
+    painter.setClipRect(area);
+    QColor pen = palette().color(QPalette::Text);
+    if (isWholeSelection()) {
+        painter.fillRect(box, palette().brush(QPalette::Highlight));
+        pen = palette().color(QPalette::HighlightedText);
+    }
+    painter.setPen(pen);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, shown);
+}
+
+void NumberField::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    fit();
+}
+
+void NumberField::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    update(); // edited text is shown as the line edit shows it, not cut
+}
+
+void NumberField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    update(); // left alone, a field that does not fit shows its start, marked cut
+}
+
+void NumberField::mousePressEvent(QMouseEvent* event)
+{
+    // A cut number cannot be selected in part: its hidden digits have no place
+    // on screen. A click takes all of it.
+    if (isReadOnly() && isCut() && event->button() == Qt::LeftButton) {
+        selectAll();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void NumberField::mouseMoveEvent(QMouseEvent* event)
+{
+    if (isReadOnly() && isCut())
+        return;
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void NumberField::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (isReadOnly() && event->button() == Qt::LeftButton && hasSelectedText())
+        emit selectedByMouse();
+}
+
+void NumberField::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A shown result is one number: sign, digits, separator and decimals together.
+    if (isReadOnly() && event->button() == Qt::LeftButton) {
+        selectAll();
+        emit selectedByMouse();
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFont>
+#include <QLineEdit>
+
+// A line edit that holds one number and never shows it as a different one. A
+// text wider than the field is drawn in a smaller font, down to a readable
+// minimum; beyond that it is cut at its end and marked with an ellipsis. The
+// text itself stays whole, so selection, copy, the tooltip and what a screen
+// reader hears always give all of it.
+class NumberField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    static constexpr double kMinimumPointSize = 7.0;
+
+    explicit NumberField(QWidget* parent = nullptr);
+
+    // The font the field is designed with; the shown font is this one or a smaller size of it.
+    void setDesignFont(const QFont& font);
+    const QFont& designFont() const { return m_designFont; }
+
+    // Whether the shown text is cut: the text does not fit even at the minimum
+    // size, and the field is not being edited.
+    bool isCut() const;
+    // What the field shows: the whole text, or its start followed by an ellipsis.
+    QString shownText() const;
+    // Where the text is laid out, inside the frame and the line edit's own margins.
+    QRect textArea() const;
+
+signals:
+    // The person selected text in the field with the mouse.
+    void selectedByMouse();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void fit();
+    bool fits(const QFont& font) const;
+    bool isWholeSelection() const;
+
+    QFont m_designFont;
+};

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Builds the Debian package orvandel_<version>_<arch>.deb and prints its path.
+#   package.sh                  builds the program (as scripts/run.sh does) and packs it
+#   package.sh BUILD_DIR        packs from an already configured build folder
+#   package.sh --check [BUILD_DIR]
+#                               also validates the desktop entry, the metainfo and
+#                               the package (lintian: no error), then unpacks it and
+#                               starts the unpacked program on a virtual display,
+#                               which must show its window and end cleanly when closed
+# The checks need the test set of packages (scripts/install-deps.sh test).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+check=0
+if [ "${1:-}" = "--check" ]; then
+  check=1
+  shift
+fi
+if [ -n "${1:-}" ]; then
+  build=$1
+  cmake --build "$build" --parallel 2 --target orvandel orvandel_window_shot >&2
+else
+  bash scripts/build-program.sh >/dev/null
+  build=build/run
+fi
+build=$(cd "$build" && pwd)
+
+(cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
+deb=$(sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' "$build/cpack.log")
+[ -f "$deb" ] || { echo "cpack made no .deb; see $build/cpack.log" >&2; exit 1; }
+echo "package: $deb" >&2
+[ $check -eq 1 ] || { echo "$deb"; exit 0; }
+
+scratch=$(mktemp -d)
+program_pid=""
+xvfb_pid=""
+cleanup() {
+  local pid
+  for pid in "$program_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  done
+  rm -rf "$scratch"
+  return 0
+}
+trap cleanup EXIT
+
+dpkg-deb -f "$deb" >&2
+dpkg-deb -x "$deb" "$scratch/root"
+root=$scratch/root
+
+echo "desktop-file-validate:" >&2
+desktop-file-validate "$root/usr/share/applications/orvandel.desktop" >&2
+echo "  no complaints" >&2
+
+echo "appstreamcli validate --no-net:" >&2
+appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.metainfo.xml >&2
+
+echo "lintian (fails on errors; warnings and notes listed):" >&2
+lintian --fail-on error --display-info "$deb" >&2 || { echo "lintian found errors" >&2; exit 1; }
+echo "  no errors" >&2
+
+for f in usr/bin/orvandel usr/share/icons/hicolor/scalable/apps/orvandel.svg \
+  usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/orvandel.png \
+  usr/share/doc/orvandel/copyright; do
+  [ -f "$root/$f" ] || { echo "package lacks /$f" >&2; exit 1; }
+done
+if readelf -d "$root/usr/bin/orvandel" | grep -qE 'RUNPATH|RPATH'; then
+  echo "the packaged binary carries a run path:" >&2
+  readelf -d "$root/usr/bin/orvandel" | grep -E 'RUNPATH|RPATH' >&2
+  exit 1
+fi
+
+# Installing without the package puts the same files in the same places
+# (apart from the desktop caches it refreshes, which the package manager
+# refreshes for a package).
+cmake --install "$build" --prefix "$scratch/installed/usr" >/dev/null
+if ! diff <(cd "$scratch/installed" && find . -type f ! -name '*.cache' | sort) \
+  <(cd "$root" && find . -type f | sort) >&2; then
+  echo "cmake --install and the package differ (<: cmake --install, >: package)" >&2
+  exit 1
+fi
+echo "cmake --install: the same $(cd "$root" && find . -type f | wc -l) files as the package" >&2
+
+# The unpacked program on a virtual display, the loader left to find its
+# libraries by itself: it must show its window and, asked to close as by the
+# close box, store its position and exit with status 0.
+echo "starting the unpacked program:" >&2
+mkdir -p "$scratch/config" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR=$scratch/runtime
+source scripts/virtual_display.sh
+start_virtual_display "$scratch/xvfb.log"
+XDG_CONFIG_HOME=$scratch/config "$root/usr/bin/orvandel" >"$scratch/program.log" 2>&1 &
+program_pid=$!
+if ! "$build/tools/orvandel_window_shot" --close Orvandel "$scratch/window.png" 30 >/dev/null; then
+  echo "the unpacked program showed no window" >&2
+  cat "$scratch/program.log" >&2
+  exit 1
+fi
+status=0
+for _ in $(seq 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$program_pid" 2>/dev/null; then
+  echo "the unpacked program did not end when its window was closed" >&2
+  exit 1
+fi
+wait "$program_pid" || status=$?
+program_pid=""
+if [ $status -ne 0 ]; then
+  echo "the unpacked program ended with status $status" >&2
+  cat "$scratch/program.log" >&2
+  exit 1
+fi
+grep -q '^Top=' "$scratch/config/Orvandel/Orvandel.conf" 2>/dev/null ||
+  { echo "the unpacked program ended without storing its position" >&2; exit 1; }
+echo "  showed its window, stored its position when closed and ended with status 0" >&2
+echo "$deb"

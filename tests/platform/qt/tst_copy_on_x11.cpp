@@ -1,0 +1,199 @@
+// Copying results with the keyboard on a real X display with a window manager:
+// a result selected with the mouse goes to the clipboard on Ctrl+C, as another
+// program reads it, and selecting moves no focus and changes no text.
+#include "platform/qt/number_field.h"
+#include "tests/platform/qt/view_session.h"
+
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Counts focus events anywhere in the program: the model hears of a focus move
+// only through them.
+class FocusEvents : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            ++count;
+        return false;
+    }
+};
+
+// The clipboard as another program sees it.
+QString clipboardOfX()
+{
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    if (!xclip.waitForStarted())
+        return QStringLiteral("<xclip did not start>");
+    // The event loop must run meanwhile: this program serves the selection.
+    QDeadlineTimer deadline(5000);
+    while (xclip.state() != QProcess::NotRunning && !deadline.hasExpired())
+        QTest::qWait(10);
+    if (xclip.state() != QProcess::NotRunning)
+        return QStringLiteral("<xclip did not finish>");
+    return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+void enter(Session& s, const char* name, const QString& text)
+{
+    auto* field = s.widget<QLineEdit>(name);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+}
+
+// Everything the model shows, to see that nothing changed.
+QStringList modelTexts(const Form1& form)
+{
+    QStringList texts;
+    for (const Control* control : form.controls()) {
+        if (const auto* entry = dynamic_cast<const EntryField*>(control))
+            texts << QString::fromStdString(entry->text());
+        else if (const auto* list = dynamic_cast<const DnList*>(control))
+            texts << QString::fromStdString(list->text());
+        else if (const auto* label = dynamic_cast<const Label*>(control))
+            texts << QString::fromStdString(label->caption());
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestCopyOnX11 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_config = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_config->isValid());
+    }
+
+    void ctrlCCopiesTheResultSelectedWithTheMouse_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("inside diameter") << "" << "ComboLPM_DN" << "100" << "Label18";
+        QTest::newRow("inside diameter, cut") << "" << "ComboLPM_DN" << "1e38" << "Label18";
+        QTest::newRow("nominal diameter") << "" << "ComboLPM_DN" << "100" << "ComboDN_DN";
+        QTest::newRow("velocity") << "Command_Velocity" << "ComboLPM_Velocity" << "100" << "ComboVelocity_Velocity";
+        QTest::newRow("flow, l/min") << "Command_Flow" << "ComboVelocity_Flow" << "2.5" << "ComboLPM_Flow";
+        QTest::newRow("flow, m3/h") << "Command_Flow" << "ComboVelocity_Flow" << "2.5" << "ComboMPH_Flow";
+    }
+
+    void ctrlCCopiesTheResultSelectedWithTheMouse()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, input);
+        QFETCH(QString, value);
+        QFETCH(QString, field);
+
+        Session s(m_config->path());
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+        if (!mode.isEmpty()) {
+            QTest::keyClicks(s.widget("ComboLPM_DN"), QStringLiteral("100")); // DN 32 arrives in the other modes
+            QTest::mouseClick(s.widget("Command_Velocity"), Qt::LeftButton);
+            if (mode == "Command_Flow")
+                QTest::mouseClick(s.widget(mode.toLatin1()), Qt::LeftButton);
+        }
+        enter(s, input.toLatin1(), value);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QCOMPARE(clipboardOfX(), QStringLiteral("before"));
+
+        auto* result = s.widget<NumberField>(field.toLatin1());
+        const QString text = result->text();
+        QVERIFY(!text.isEmpty());
+        const QStringList textsBefore = modelTexts(s.form);
+        const QString focusBefore = s.focused();
+        const Control* modelFocusBefore = s.form.focused();
+        FocusEvents focusEvents;
+        qApp->installEventFilter(&focusEvents);
+
+        // A double-click takes the whole number.
+        QTest::mouseDClick(result, Qt::LeftButton, {}, QPoint(result->textArea().left() + 2, result->height() / 2));
+        QCOMPARE(result->selectedText(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboardOfX(), text);
+
+        // A drag takes what it covers, unless the number is cut: then all of it.
+        const QString half = text.left(std::max<qsizetype>(1, text.size() / 2));
+        const QPoint start(result->textArea().left() + 1, result->height() / 2);
+        const QPoint end(result->textArea().left() + QFontMetrics(result->font()).horizontalAdvance(half),
+                         result->height() / 2);
+        QTest::mousePress(result, Qt::LeftButton, {}, start);
+        QTest::mouseMove(result, end);
+        QTest::mouseRelease(result, Qt::LeftButton, {}, end);
+        const QString dragged = result->selectedText();
+        QVERIFY(!dragged.isEmpty());
+        QVERIFY(text.startsWith(dragged));
+        QCOMPARE(dragged == text, result->isCut());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboardOfX(), dragged);
+
+        qApp->removeEventFilter(&focusEvents);
+        QCOMPARE(focusEvents.count, 0);
+        QCOMPARE(s.focused(), focusBefore);
+        QCOMPARE(s.form.focused(), modelFocusBefore);
+        QCOMPARE(modelTexts(s.form), textsBefore);
+        QCOMPARE(result->text(), text);
+    }
+
+    void ctrlCCopiesTheSelectionMadeLast()
+    {
+        Session s(m_config->path());
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+        auto* litres = s.widget<QLineEdit>("ComboLPM_DN");
+        QTest::keyClicks(litres, QStringLiteral("100"));
+        auto* inside = s.widget<NumberField>("Label18");
+        auto* nominal = s.widget<NumberField>("ComboDN_DN");
+
+        // Selected in a result after the last keystroke: the result's.
+        QTest::keyClick(litres, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(litres->selectedText(), QStringLiteral("100"));
+        QTest::mouseDClick(inside, Qt::LeftButton, {}, inside->rect().center());
+        QTest::keyClick(litres, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboardOfX(), QStringLiteral("32.6"));
+
+        // A later selection in another result wins, and only one stays highlighted.
+        QTest::mouseDClick(nominal, Qt::LeftButton, {}, nominal->rect().center());
+        QVERIFY(!inside->hasSelectedText());
+        QTest::keyClick(litres, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboardOfX(), QStringLiteral("32"));
+
+        // A keystroke in the entry field afterwards: the field's own selection.
+        QTest::keyClick(litres, Qt::Key_End);
+        QTest::keyClick(litres, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(litres->selectedText(), QStringLiteral("0"));
+        QTest::keyClick(litres, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboardOfX(), QStringLiteral("0"));
+        QCOMPARE(litres->text(), QStringLiteral("100"));
+    }
+
+    void tabDrawsTheFocusOnAButton()
+    {
+        Session s(m_config->path());
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+        auto* flow = s.widget<QPushButton>("Command_Flow");
+        const QImage before = flow->grab().toImage();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(s.focused(), QStringLiteral("Command_Flow"));
+        QVERIFY(flow->grab().toImage() != before);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_config;
+};
+
+QTEST_MAIN(TestCopyOnX11)
+#include "tst_copy_on_x11.moc"
