@@ -35,6 +35,9 @@ rm -f "$shot"
 source scripts/virtual_display.sh
 start_virtual_display "$logs/xvfb.log"
 xvfb=$xvfb_pid
+# The display just started is an X display, whatever platform the caller's
+# environment names (a test run sets the offscreen one).
+export QT_QPA_PLATFORM=xcb
 
 # The program runs under a small keeper that stops the virtual display when
 # the program ends, so stopping the program stops both.
