@@ -30,8 +30,8 @@ void NumberField::setDesignFont(const QFont& font)
 
 void NumberField::setLabelLook(Qt::Alignment alignment)
 {
+    m_labelLook = true;
     setFrame(false);
-    setTextMargins(-kHorizontalMargin, -kVerticalMargin, -kHorizontalMargin, -kVerticalMargin);
     setAlignment(alignment);
     fit();
 }
@@ -76,6 +76,11 @@ void NumberField::fit()
     }
     if (font() != shown)
         setFont(shown);
+    if (m_labelLook) {
+        // A smaller size keeps the design size's baseline, in line with the caption beside it.
+        const int drop = QFontMetrics(m_designFont, this).ascent() - QFontMetrics(shown, this).ascent();
+        setTextMargins(-kHorizontalMargin, drop - kVerticalMargin, -kHorizontalMargin, -kVerticalMargin);
+    }
     setToolTip(text());
 }
 

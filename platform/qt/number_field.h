@@ -52,4 +52,5 @@ private:
     bool isWholeSelection() const;
 
     QFont m_designFont;
+    bool m_labelLook = false;
 };
