@@ -201,6 +201,7 @@ bool WidgetSessionRunner::runSession(int actions)
         live.oracle.expectPosition(m_storedPosition->first, m_storedPosition->second);
 
     m_history.clear();
+    m_secondClickAt.reset();
     const Snapshot initial = Snapshot::of(live.form);
     live.start();
     if (!QTest::qWaitForWindowActive(live.view.get())) {
@@ -280,6 +281,14 @@ bool WidgetSessionRunner::check(Live& live, const Snapshot& before, const Step& 
 
 WidgetSessionRunner::Step WidgetSessionRunner::nextStep(Live& live)
 {
+    if (const auto at = std::exchange(m_secondClickAt, std::nullopt)) {
+        // Within the double-click interval of the first click, by the test's clock.
+        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - 50;
+        QTest::mouseClick(live.window(), Qt::LeftButton, {}, *at);
+        Control* button = live.controlOf(live.view->childAt(*at));
+        return {"clicked " + button->name() + " again (the second click of a double click)",
+                actionOn(Action::Click, button)};
+    }
     const unsigned roll = m_choices.below(100);
     if (roll < 45)
         return keystroke(live);
@@ -430,9 +439,13 @@ WidgetSessionRunner::Step WidgetSessionRunner::mouseClick(Live& live)
             return {"pressed " + control->name() + " and let go off it", actionOn(Action::Focus, control)};
         }
         if (m_choices.below(10) == 0) {
-            // Two clicks for Qt, so two Clicks for the model; the second finds its mode showing.
-            QTest::mouseDClick(live.window(), Qt::LeftButton, {}, at);
-            return {"double-clicked " + control->name(), actionOn(Action::Click, control)};
+            // A double click is two clicks, each checked on its own: the first
+            // moves the focus into the mode's first field, so the second takes
+            // it back to the button before its Click.
+            QTest::mouseClick(live.window(), Qt::LeftButton, {}, at);
+            m_secondClickAt = at;
+            return {"clicked " + control->name() + " (the first click of a double click)",
+                    actionOn(Action::Click, control)};
         }
         QTest::mouseClick(live.window(), Qt::LeftButton, {}, at);
         return {"clicked " + control->name(), actionOn(Action::Click, control)};
