@@ -42,6 +42,16 @@ test_packages=(
   lintian             # checks the Debian package
   openbox             # a real window manager for the placement, focus and copy tests
   xclip               # reads the clipboard from another program in the copy tests
+  g++-mingw-w64-x86-64-posix # cross-compiles the Windows program and its tests (posix threads; brings windres)
+  googletest          # GoogleTest's sources, built with MinGW-w64 for the Windows tests
+  wine                # runs the Windows tests and program (the wine command)
+  wine64              # the 64-bit Wine that runs them
+  fonts-wine          # Wine's own fonts, among them a stand-in for MS Sans Serif
+  libxrandr2          # Wine: monitors and their work areas
+  libxrender1         # Wine: drawing on the X display
+  libxi6              # Wine: keyboard and mouse input
+  libxcursor1         # Wine: cursors
+  libxinerama1        # Wine: monitor layout where RandR does not tell it
 )
 
 list_of() {

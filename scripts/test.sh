@@ -30,6 +30,9 @@ build_all() { cmake --build "$build" --parallel 2; }
 # The Debian package, its validators and a start of the unpacked program.
 debian_package() { with_heartbeat bash scripts/package.sh --check "$build"; }
 
+# The Windows program, cross-compiled, and its tests under Wine on a private display.
+windows_build() { with_heartbeat bash scripts/test-windows.sh; }
+
 test_suite() { (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 2); }
 
 stages=(
@@ -39,6 +42,7 @@ stages=(
   "Configuring $build (warnings are errors)|configure"
   "Building $build|build_all"
   "Debian package|debian_package"
+  "Windows build and tests under Wine|windows_build"
   "Test suite|test_suite"
 )
 

@@ -1,0 +1,169 @@
+#include "platform/win32/result_field.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace {
+
+constexpr UINT_PTR kSubclassId = 0x4f52; // any value unique among this field's subclasses
+enum MenuCommand : UINT { kCopy = 1, kSelectAll = 2 };
+
+std::wstring textOf(HWND edit)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+int charAt(HWND edit, LPARAM point)
+{
+    // EM_CHARFROMPOS answers the index in the low word.
+    const LRESULT result = SendMessageW(edit, EM_CHARFROMPOS, 0, point);
+    return LOWORD(result);
+}
+
+void paintCut(HWND edit)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(edit, &ps);
+    RECT client;
+    GetClientRect(edit, &client);
+    // The colours the parent gives read-only fields, as the edit would use them.
+    HWND parent = GetParent(edit);
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                                       reinterpret_cast<LPARAM>(edit)));
+    FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_INFOBK));
+    RECT text;
+    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+    SetBkMode(dc, TRANSPARENT);
+    const std::wstring whole = textOf(edit);
+    DrawTextW(dc, whole.c_str(), static_cast<int>(whole.size()), &text,
+              DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | DT_LEFT | DT_TOP);
+    SelectObject(dc, old);
+    EndPaint(edit, &ps);
+}
+
+void showMenu(HWND edit, ResultFieldHost& host, LPARAM at)
+{
+    POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    if (at == -1) { // from the keyboard: below the field's corner
+        RECT r;
+        GetWindowRect(edit, &r);
+        point = {r.left, r.bottom};
+    }
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, HasSelection(edit) ? MF_STRING : MF_STRING | MF_GRAYED, kCopy, L"&Copy");
+    AppendMenuW(menu, GetWindowTextLengthW(edit) ? MF_STRING : MF_STRING | MF_GRAYED, kSelectAll, L"Select &All");
+    const UINT chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0, edit, nullptr);
+    DestroyMenu(menu);
+    if (chosen == kCopy) {
+        SendMessageW(edit, WM_COPY, 0, 0);
+    } else if (chosen == kSelectAll) {
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        host.resultSelected(edit);
+    }
+}
+
+LRESULT CALLBACK resultProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+{
+    auto& host = *reinterpret_cast<ResultFieldHost*>(data);
+    // Every mouse message is handled here and never reaches the edit itself,
+    // which would take the focus on a click.
+    switch (message) {
+    case WM_LBUTTONDOWN: {
+        const int at = charAt(edit, lParam);
+        SetPropW(edit, L"OrvandelAnchor", reinterpret_cast<HANDLE>(static_cast<INT_PTR>(at)));
+        SendMessageW(edit, EM_SETSEL, at, at);
+        SetCapture(edit);
+        InvalidateRect(edit, nullptr, TRUE);
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (GetCapture() == edit) {
+            const auto anchor = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(edit, L"OrvandelAnchor")));
+            SendMessageW(edit, EM_SETSEL, anchor, charAt(edit, lParam));
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (GetCapture() == edit)
+            ReleaseCapture();
+        if (HasSelection(edit))
+            host.resultSelected(edit);
+        InvalidateRect(edit, nullptr, TRUE);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        // The whole number: sign, digits, separator and decimals.
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        if (HasSelection(edit))
+            host.resultSelected(edit);
+        InvalidateRect(edit, nullptr, TRUE);
+        return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+        return 0;
+    case WM_CONTEXTMENU:
+        showMenu(edit, host, lParam);
+        return 0;
+    case WM_SETTEXT: {
+        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+        InvalidateRect(edit, nullptr, TRUE);
+        return result;
+    }
+    case WM_PAINT:
+        // Cut text is drawn with an ellipsis while nothing is selected; a
+        // selection shows the edit's own scrolled drawing, which follows it.
+        if (!ResultTextFits(edit) && !HasSelection(edit) && GetCapture() != edit) {
+            paintCut(edit);
+            return 0;
+        }
+        break;
+    case WM_NCDESTROY:
+        RemovePropW(edit, L"OrvandelAnchor");
+        RemoveWindowSubclass(edit, resultProc, kSubclassId);
+        break;
+    }
+    return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+} // namespace
+
+void MakeResultField(HWND edit, ResultFieldHost& host)
+{
+    SetWindowSubclass(edit, resultProc, kSubclassId, reinterpret_cast<DWORD_PTR>(&host));
+}
+
+bool ResultTextFits(HWND edit)
+{
+    const std::wstring text = textOf(edit);
+    if (text.empty())
+        return true;
+    RECT area;
+    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    HDC dc = GetDC(edit);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(edit, dc);
+    return size.cx <= area.right - area.left;
+}
+
+void ClearResultSelection(HWND edit)
+{
+    if (!HasSelection(edit))
+        return;
+    SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(-1), 0);
+    InvalidateRect(edit, nullptr, TRUE);
+}
+
+bool HasSelection(HWND edit)
+{
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return start != end;
+}

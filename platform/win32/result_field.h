@@ -1,0 +1,26 @@
+#pragma once
+
+#include <windows.h>
+
+// What a result field tells the window it sits in.
+class ResultFieldHost {
+public:
+    virtual ~ResultFieldHost() = default;
+    // The person selected text in `field` (with the mouse); Ctrl+C copies it now.
+    virtual void resultSelected(HWND field) = 0;
+};
+
+// Turns a read-only EDIT into a result field: selectable with the mouse
+// (drag, double-click selects the whole number, a context menu with Copy and
+// Select All) without ever taking the keyboard focus, and, when its text is
+// wider than the field, drawn cut with an ellipsis instead of scrolled, so a
+// part of a number is never shown as if it were all of it. The text itself
+// stays whole: copy gives all of it.
+void MakeResultField(HWND edit, ResultFieldHost& host);
+
+// Whether the field's whole text fits its width.
+bool ResultTextFits(HWND edit);
+
+// Clears the field's selection.
+void ClearResultSelection(HWND edit);
+bool HasSelection(HWND edit);

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The Windows build and its tests: cross-compiles GoogleTest (Debian's source
+# copy) and the whole tree with MinGW-w64, runs the core, window, modes and
+# session suites and the Win32 binding tests under Wine on a private Xvfb, then
+# drives the real orvandel.exe once from the X keyboard and reads back what it
+# stored in the registry.
+#   --screenshot FILE  also keep the end-to-end run's screenshot there
+#                      (docs/windows.png for the README)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+shot_copy=""
+if [ "${1:-}" = "--screenshot" ]; then shot_copy=$2; fi
+
+root=$PWD/build/windows
+toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
+started=$SECONDS
+step() { echo "== windows: $* ($((SECONDS - started)) s)"; }
+
+step "GoogleTest for MinGW-w64"
+if [ ! -f "$root/gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
+  cmake -S /usr/src/googletest -B "$root/googletest" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$root/gtest" -DBUILD_GMOCK=OFF >/dev/null
+  cmake --build "$root/googletest" --parallel 2
+  cmake --install "$root/googletest" >/dev/null
+fi
+
+step "cross-build"
+cmake -S . -B "$root/tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DORVANDEL_WERROR=ON -DGTest_DIR="$root/gtest/lib/cmake/GTest" >/dev/null
+cmake --build "$root/tree" --parallel 2
+exe=$root/tree/app/win32/orvandel.exe
+imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | sort | tr '\n' ' ')
+echo "orvandel.exe: $(stat -c %s "$exe") bytes; imports only system DLLs: $imports"
+for dll in $imports; do
+  case "${dll,,}" in
+    kernel32.dll|user32.dll|gdi32.dll|advapi32.dll|comctl32.dll|uxtheme.dll|msvcrt.dll|api-ms-win-*) ;;
+    *) echo "orvandel.exe needs $dll, which Windows does not have" >&2; exit 1 ;;
+  esac
+done
+
+# A private display and Wine prefix; everything started here is stopped by its pid.
+step "Xvfb and Wine prefix"
+export WINEPREFIX=$root/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+rm -rf "$WINEPREFIX"
+work=$(mktemp -d)
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
+xvfb=$!
+program=""
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null
+  wineserver -k 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+wineboot -i >/dev/null 2>&1
+wineserver -p60 2>/dev/null || true # keep the server for all the runs below
+
+failed=0
+for suite in core/tst_core window/tst_window modes/tst_modes session/tst_session platform/win32/tst_form_window; do
+  step "$suite"
+  if ! wine "$root/tree/tests/$suite.exe" --gtest_brief=1 2>&1 | tr -d '\r'; then
+    echo "FAILED under Wine: $suite" >&2
+    failed=1
+  fi
+done
+
+step "end to end: orvandel.exe"
+settings='HKCU\Software\Orvandel\Settings'
+value() { wine reg query "$settings" /v "$1" 2>/dev/null | tr -d '\r' | awk -v k="$1" '$1 == k { print $2 " " $3 }'; }
+run_once() { # start, type, copy, screenshot, Exit by keyboard; the clipboard goes to $work/copied
+  wine "$exe" &
+  program=$!
+  window=$(xdotool search --sync --onlyvisible --name '^Orvandel$' | head -n 1)
+  sleep 1
+  xdotool windowfocus "$window" # no window manager gives it the keyboard
+  sleep 0.5
+  xdotool type --delay 80 100            # 100 l/min at 2 m/s, into the focused flow field
+  xdotool key --delay 80 Tab ctrl+c      # to the m³/h field, which Tab selects whole
+  sleep 0.3
+  xclip -o -selection clipboard >"$work/copied" 2>/dev/null || true
+  import -window root "$work/shot.png"
+  xdotool key --delay 80 Tab Tab Tab Tab Tab Return # Exit, pressed with Enter
+  for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$program" 2>/dev/null; then
+    echo "orvandel.exe did not end on Exit" >&2
+    failed=1
+    kill "$program"
+  fi
+  wait "$program" 2>/dev/null || true
+  program=""
+}
+run_once
+copied=$(tr -d '\r' <"$work/copied")
+top=$(value Top); left=$(value Left)
+echo "copied '$copied'; stored Top=$top Left=$left"
+[ "$copied" = "6.0" ] || { echo "expected the converted flow 6.0 on the clipboard" >&2; failed=1; }
+[ "$top" = "REG_SZ 2500" ] && [ "$left" = "REG_SZ 4000" ] || { echo "expected the default position stored" >&2; failed=1; }
+
+# A stored position is restored and, unmoved, stored again unchanged.
+wine reg add "$settings" /v Top /t REG_SZ /d 1500 /f >/dev/null 2>&1
+wine reg add "$settings" /v Left /t REG_SZ /d 1200 /f >/dev/null 2>&1
+run_once
+top=$(value Top); left=$(value Left)
+copied=$(tr -d '\r' <"$work/copied")
+echo "second run: copied '$copied'; stored Top=$top Left=$left"
+[ "$copied" = "6.0" ] || { echo "expected the converted flow 6.0 on the clipboard" >&2; failed=1; }
+[ "$top" = "REG_SZ 1500" ] && [ "$left" = "REG_SZ 1200" ] || { echo "the stored position drifted" >&2; failed=1; }
+# The window of that run, cut from the screen: it opened at 1200, 1500 twips.
+convert "$work/shot.png" -crop 440x320+76+96 +repage "$root/orvandel-wine.png"
+echo "screenshot: $root/orvandel-wine.png"
+if [ -n "$shot_copy" ]; then cp "$root/orvandel-wine.png" "$shot_copy"; echo "copied to $shot_copy"; fi
+
+step "done"
+exit $failed

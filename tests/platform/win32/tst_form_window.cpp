@@ -1,0 +1,531 @@
+// The Win32 window through its real controls: what a person's keystrokes,
+// clicks and focus moves do, checked on the controls' own texts, and the
+// position kept in the registry.
+#include "window_harness.h"
+
+#include "platform/win32/dpi.h"
+#include "platform/win32/locale_separator.h"
+#include "platform/win32/registry_settings_store.h"
+#include "platform/win32/window_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+int px(int twips, const WindowHarness& h) { return TwipsToPixels(twips, h.window->dpi()); }
+
+RECT rectInParent(HWND child)
+{
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+LOGFONTW fontOf(HWND window)
+{
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font;
+}
+
+// Every control shows exactly the model's text.
+void expectControlsShowModel(const WindowHarness& h)
+{
+    for (const Control* c : h.form.controls()) {
+        switch (c->kind()) {
+        case ControlKind::EntryField:
+            EXPECT_EQ(h.text(*c), W(static_cast<const EntryField*>(c)->text())) << c->name();
+            break;
+        case ControlKind::ResultField:
+            EXPECT_EQ(h.text(*c), W(static_cast<const ResultField*>(c)->text())) << c->name();
+            break;
+        case ControlKind::Label:
+            EXPECT_EQ(h.text(*c), W(static_cast<const Label*>(c)->caption())) << c->name();
+            break;
+        case ControlKind::DnChooser:
+            EXPECT_EQ(SendMessageW(h.handle(*c), CB_GETCURSEL, 0, 0), static_cast<const DnChooser*>(c)->listIndex())
+                << c->name();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace
+
+TEST(FormWindow, StartsInDnModeWithTheFocusInTheFlowField)
+{
+    WindowHarness h;
+    EXPECT_EQ(h.focused(), &h.form.ComboLPM_DN);
+    EXPECT_EQ(h.form.focused(), &h.form.ComboLPM_DN);
+    EXPECT_EQ(h.text(h.form.ComboVelocity_DN), L"2");
+    EXPECT_EQ(h.text(h.form.Label18), L"0");
+    EXPECT_EQ(h.text(h.form.ComboDN_DN), L"");
+    EXPECT_TRUE(IsWindowVisible(h.handle(h.form.ComboLPM_DN)));
+    EXPECT_FALSE(IsWindowVisible(h.handle(h.form.ComboLPM_Velocity)));
+    EXPECT_FALSE(IsWindowVisible(h.handle(h.form.ComboVelocity_Flow)));
+    EXPECT_EQ(fontOf(h.handle(h.form.Command_DN)).lfWeight, FW_BOLD);
+    EXPECT_EQ(fontOf(h.handle(h.form.Command_Flow)).lfWeight, FW_NORMAL);
+    expectControlsShowModel(h);
+}
+
+TEST(FormWindow, OneKeystrokeRecalculatesAndConvertsBothWays)
+{
+    WindowHarness h;
+    h.type(L"36"); // the focus selected the "0", so typing replaces it
+    EXPECT_EQ(h.text(h.form.ComboLPM_DN), L"36");
+    EXPECT_EQ(h.text(h.form.ComboMPH_DN), L"2.16");
+    EXPECT_EQ(h.text(h.form.Label18), L"19.5");
+    EXPECT_EQ(h.text(h.form.ComboDN_DN), L"20");
+    EXPECT_EQ(h.form.recalcStats().deepest, 2);
+
+    h.key(VK_TAB);
+    EXPECT_EQ(h.focused(), &h.form.ComboMPH_DN);
+    h.type(L"3");
+    EXPECT_EQ(h.text(h.form.ComboLPM_DN), L"50.0");
+    EXPECT_EQ(h.text(h.form.Label18), L"23.0");
+    EXPECT_EQ(h.text(h.form.ComboDN_DN), L"25");
+
+    h.key(VK_BACK, false, false, L'\b');
+    EXPECT_EQ(h.text(h.form.ComboMPH_DN), L"");
+    EXPECT_EQ(h.text(h.form.ComboLPM_DN), L"0.0");
+    expectControlsShowModel(h);
+}
+
+TEST(FormWindow, PasteCutAndUndoReachTheModel)
+{
+    WindowHarness h;
+    WindowHarness::setClipboardText(L"100");
+    h.key('V', false, true, 0x16);
+    EXPECT_EQ(h.text(h.form.ComboMPH_DN), L"6.0");
+    SendMessageW(h.handle(h.form.ComboLPM_DN), EM_SETSEL, 0, -1);
+    h.key('X', false, true, 0x18);
+    EXPECT_EQ(h.form.ComboLPM_DN.text(), "");
+    EXPECT_EQ(h.text(h.form.ComboMPH_DN), L"0.0");
+    h.key('Z', false, true, 0x1a);
+    EXPECT_EQ(h.form.ComboLPM_DN.text(), "100");
+    EXPECT_EQ(h.text(h.form.ComboMPH_DN), L"6.0");
+    expectControlsShowModel(h);
+}
+
+TEST(FormWindow, TabAndShiftTabFollowTheModelsOrderAndShowTheFocus)
+{
+    WindowHarness h;
+    const Control* forward[] = {&h.form.ComboMPH_DN, &h.form.ComboVelocity_DN, &h.form.Command_Flow,
+                                &h.form.Command_Velocity, &h.form.Command_DN, &h.form.Exit, &h.form.ComboLPM_DN};
+    for (const Control* expected : forward) {
+        h.key(VK_TAB);
+        EXPECT_EQ(h.focused(), expected) << expected->name();
+        EXPECT_EQ(h.form.focused(), expected) << expected->name();
+    }
+    const auto uiState = SendMessageW(h.handle(h.form.Command_DN), WM_QUERYUISTATE, 0, 0);
+    EXPECT_FALSE(uiState & UISF_HIDEFOCUS);
+    h.key(VK_TAB, true);
+    EXPECT_EQ(h.focused(), &h.form.Exit);
+    h.key(VK_TAB, true);
+    EXPECT_EQ(h.focused(), &h.form.Command_DN);
+}
+
+TEST(FormWindow, EnterAndSpacePressAFocusedButton)
+{
+    WindowHarness h;
+    for (int i = 0; i < 3; ++i)
+        h.key(VK_TAB); // to Command_Flow
+    ASSERT_EQ(h.focused(), &h.form.Command_Flow);
+    h.key(VK_RETURN, false, false, L'\r');
+    EXPECT_TRUE(h.form.CalcFlow.isVisible());
+    EXPECT_TRUE(IsWindowVisible(h.handle(h.form.ComboVelocity_Flow)));
+    EXPECT_EQ(h.focused(), &h.form.ComboVelocity_Flow);
+
+    h.key(VK_TAB, true); // back to Command_Velocity? no: Shift+Tab from the velocity goes to ComboDN_Flow
+    h.key(VK_TAB, true);
+    h.key(VK_TAB, true);
+    ASSERT_EQ(h.focused(), &h.form.Command_Velocity);
+    h.key(VK_SPACE, false, false, L' ');
+    EXPECT_TRUE(h.form.CalcVelocity.isVisible());
+    EXPECT_EQ(h.focused(), &h.form.ComboLPM_Velocity);
+}
+
+TEST(FormWindow, LeavingAFieldRunsTheResetRule)
+{
+    WindowHarness h;
+    h.type(L"abc");
+    h.key(VK_TAB);
+    EXPECT_EQ(h.text(h.form.ComboLPM_DN), L"0,0");
+    EXPECT_EQ(h.text(h.form.ComboMPH_DN), L"0.0");
+    EXPECT_EQ(h.text(h.form.Label18), L"");
+    EXPECT_EQ(h.focused(), &h.form.ComboMPH_DN);
+    EXPECT_EQ(h.form.FocusLPM_DN, 0);
+    EXPECT_EQ(h.form.FocusMPH_DN, 1);
+}
+
+TEST(FormWindow, ModeSwitchCarriesTheValuesOver)
+{
+    WindowHarness h;
+    h.type(L"100");
+    ASSERT_EQ(h.text(h.form.Label18), L"32.6");
+    h.click(h.form.Command_Velocity);
+    EXPECT_TRUE(IsWindowVisible(h.handle(h.form.ComboDN_Velocity)));
+    EXPECT_FALSE(IsWindowVisible(h.handle(h.form.ComboLPM_DN)));
+    EXPECT_EQ(SendMessageW(h.handle(h.form.ComboDN_Velocity), CB_GETCURSEL, 0, 0), 3); // "32"
+    EXPECT_EQ(h.text(h.form.ComboLPM_Velocity), L"100");
+    EXPECT_EQ(h.text(h.form.ComboMPH_Velocity), L"6.0");
+    EXPECT_EQ(h.text(h.form.ComboVelocity_Velocity), L"2.1");
+    EXPECT_EQ(h.focused(), &h.form.ComboLPM_Velocity);
+    EXPECT_EQ(fontOf(h.handle(h.form.Command_Velocity)).lfWeight, FW_BOLD);
+    EXPECT_EQ(fontOf(h.handle(h.form.Command_DN)).lfWeight, FW_NORMAL);
+
+    // A choice from the keyboard: Down moves to "40".
+    h.click(h.form.ComboDN_Velocity);
+    h.key(VK_ESCAPE); // the click opened the list; close it
+    ASSERT_EQ(h.focused(), &h.form.ComboDN_Velocity);
+    h.key(VK_DOWN);
+    EXPECT_EQ(h.form.ComboDN_Velocity.text(), "40");
+    EXPECT_EQ(h.text(h.form.ComboVelocity_Velocity), L"1.3");
+    expectControlsShowModel(h);
+}
+
+TEST(FormWindow, CtrlCCopiesASelectedResultWithoutMovingTheFocus)
+{
+    WindowHarness h;
+    h.click(h.form.Command_Flow);
+    ASSERT_EQ(h.focused(), &h.form.ComboVelocity_Flow);
+    h.type(L"1");
+    h.key(VK_TAB, true); // back to the nominal diameter
+    h.key(VK_HOME);      // its first label, "15"
+    ASSERT_EQ(h.form.ComboDN_Flow.text(), "15");
+    ASSERT_EQ(h.text(h.form.ComboLPM_Flow), L"10.6");
+    h.click(h.form.ComboVelocity_Flow);
+    ASSERT_EQ(h.focused(), &h.form.ComboVelocity_Flow);
+
+    h.doubleClick(h.form.ComboMPH_Flow);
+    EXPECT_EQ(h.focused(), &h.form.ComboVelocity_Flow);
+    EXPECT_EQ(h.form.focused(), &h.form.ComboVelocity_Flow);
+    h.key('C', false, true, 0x03);
+    EXPECT_EQ(WindowHarness::clipboardText(), L"0.64");
+
+    h.drag(h.form.ComboLPM_Flow, 200, 0); // right to left, past both ends: the whole text
+    h.key('C', false, true, 0x03);
+    EXPECT_EQ(WindowHarness::clipboardText(), L"10.6");
+    EXPECT_EQ(h.focused(), &h.form.ComboVelocity_Flow);
+    EXPECT_EQ(h.text(h.form.ComboVelocity_Flow), L"1");
+
+    // A keystroke in the entry makes its own selection the one Ctrl+C copies.
+    h.type(L"2");
+    SendMessageW(h.handle(h.form.ComboVelocity_Flow), EM_SETSEL, 0, -1);
+    h.key('C', false, true, 0x03);
+    EXPECT_EQ(WindowHarness::clipboardText(), L"12");
+    EXPECT_EQ(h.text(h.form.ComboLPM_Flow), L"127.23");
+}
+
+TEST(FormWindow, ALongResultIsShownCutWithItsWholeTextAtHand)
+{
+    WindowHarness h;
+    h.click(h.form.Command_Flow);
+    h.type(L"1e6");
+    h.key(VK_TAB, true);
+    for (int i = 0; i < 14; ++i)
+        h.key(VK_DOWN); // down to the last label, "300"
+    ASSERT_EQ(h.form.ComboDN_Flow.text(), "300");
+    const std::wstring whole = W(h.form.ComboLPM_Flow.text());
+    ASSERT_GT(whole.size(), 9u);
+    EXPECT_EQ(h.text(h.form.ComboLPM_Flow), whole); // the control holds it all
+    EXPECT_EQ(h.window->toolTipFor(h.form.ComboLPM_Flow), whole);
+
+    h.doubleClick(h.form.ComboLPM_Flow);
+    h.key('C', false, true, 0x03);
+    EXPECT_EQ(WindowHarness::clipboardText(), whole);
+
+    // Once it fits again, no tooltip is needed.
+    h.click(h.form.ComboVelocity_Flow);
+    SendMessageW(h.handle(h.form.ComboVelocity_Flow), EM_SETSEL, 0, -1);
+    h.type(L"1");
+    EXPECT_EQ(h.text(h.form.ComboLPM_Flow), L"4241.08");
+    EXPECT_EQ(h.window->toolTipFor(h.form.ComboLPM_Flow), L"");
+}
+
+TEST(FormWindow, ControlsSitAndLookAsDesigned)
+{
+    WindowHarness h;
+    struct Row {
+        const Control* control;
+        const wchar_t* family;
+        double points;
+    };
+    const Row rows[] = {
+        {&h.form.Command_DN, L"Arial", 9.75},   {&h.form.ComboLPM_DN, L"Arial", 9.75},
+        {&h.form.ComboDN_DN, L"Arial", 9.75},   {&h.form.Label27, L"Arial", 12},
+        {&h.form.Label19, L"Arial", 9.75},      {&h.form.Label1, L"Arial", 8.25},
+        {&h.form.Frame10, L"MS Sans Serif", 8.25}, {&h.form.CalcDN, L"Arial", 8.25},
+    };
+    for (const Row& row : rows) {
+        HWND w = h.handle(*row.control);
+        const Twips& g = row.control->geometry();
+        const RECT r = rectInParent(w);
+        EXPECT_EQ(r.left, px(g.left, h)) << row.control->name();
+        EXPECT_EQ(r.top, px(g.top, h)) << row.control->name();
+        EXPECT_EQ(r.right - r.left, px(g.width, h)) << row.control->name();
+        EXPECT_EQ(r.bottom - r.top, px(g.height, h)) << row.control->name();
+        HWND fontHolder = row.control->kind() == ControlKind::Frame ? GetWindow(GetWindow(w, GW_CHILD), GW_HWNDLAST) : w; // a frame's box lies beneath its controls
+        const LOGFONTW font = fontOf(fontHolder);
+        EXPECT_STREQ(font.lfFaceName, row.family) << row.control->name();
+        EXPECT_EQ(-font.lfHeight, std::lround(row.points * h.window->dpi() / 72.0)) << row.control->name();
+    }
+    // A drop-down list sits as designed; the system sizes its closed field
+    // from the font, which may add a pixel or two to the designed height.
+    const RECT combo = rectInParent(h.handle(h.form.ComboDN_Velocity));
+    EXPECT_EQ(combo.left, px(2520, h));
+    EXPECT_EQ(combo.top, px(360, h));
+    EXPECT_EQ(combo.right - combo.left, px(735, h));
+    EXPECT_NEAR(combo.bottom - combo.top, px(360, h), 2);
+
+    EXPECT_EQ(GetWindowLongPtrW(h.handle(h.form.Label3), GWL_STYLE) & SS_TYPEMASK, SS_RIGHT);
+    EXPECT_EQ(GetWindowLongPtrW(h.handle(h.form.Label1), GWL_STYLE) & SS_TYPEMASK, SS_LEFT);
+
+    // The window: caption, fixed border, close box only, and at least the designed outer size.
+    wchar_t caption[32] = {};
+    GetWindowTextW(h.window->handle(), caption, 32);
+    EXPECT_STREQ(caption, L"Orvandel");
+    const auto style = GetWindowLongPtrW(h.window->handle(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    RECT outer;
+    GetWindowRect(h.window->handle(), &outer);
+    EXPECT_GE(outer.right - outer.left, px(6250, h));
+    EXPECT_GE(outer.bottom - outer.top, px(4230, h));
+    // Every control lies inside the client area.
+    RECT client;
+    GetClientRect(h.window->handle(), &client);
+    const RECT footer = rectInParent(h.handle(h.form.Label3));
+    EXPECT_LE(footer.bottom, client.bottom);
+    EXPECT_LE(footer.right, client.right);
+}
+
+TEST(FormWindow, ResultFieldsUseTheTooltipColoursAndNeverTakeTheFocus)
+{
+    // A tooltip colour unlike any other, so that the field can only show it by asking for it.
+    const INT element = COLOR_INFOBK;
+    const COLORREF saved = GetSysColor(COLOR_INFOBK);
+    const COLORREF tooltip = RGB(250, 240, 170);
+    SetSysColors(1, &element, &tooltip);
+    WindowHarness h;
+    h.type(L"36");
+    auto cornerOf = [&](const Control& control) {
+        HWND field = h.handle(control);
+        RedrawWindow(field, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        HDC dc = GetDC(field);
+        RECT r;
+        GetClientRect(field, &r);
+        const COLORREF colour = GetPixel(dc, r.right - 2, r.bottom - 2);
+        ReleaseDC(field, dc);
+        return colour;
+    };
+    const COLORREF result = cornerOf(h.form.ComboDN_DN);
+    const COLORREF entry = cornerOf(h.form.ComboMPH_DN);
+    SetSysColors(1, &element, &saved);
+    EXPECT_EQ(result, tooltip);
+    EXPECT_NE(entry, tooltip);
+
+    h.click(h.form.ComboDN_DN);
+    EXPECT_EQ(h.focused(), &h.form.ComboLPM_DN);
+    EXPECT_EQ(h.form.FocusLPM_DN, 1);
+    EXPECT_EQ(h.text(h.form.ComboLPM_DN), L"36");
+}
+
+TEST(FormWindow, ExitAndTheCloseBoxStoreThePositionAndEnd)
+{
+    for (bool viaCloseBox : {false, true}) {
+        WindowHarness h;
+        const int left = px(1500, h);
+        const int top = px(3000, h);
+        SetWindowPos(h.window->handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER); // the person drags it
+        h.pump();
+        if (viaCloseBox)
+            SendMessageW(h.window->handle(), WM_CLOSE, 0, 0);
+        else
+            h.click(h.form.Exit);
+        EXPECT_EQ(h.programEnd.ends, 1) << viaCloseBox;
+        EXPECT_EQ(h.memory.values["Orvandel/Settings/Left"], std::to_string(PixelsToTwips(left, h.window->dpi())));
+        EXPECT_EQ(h.memory.values["Orvandel/Settings/Top"], std::to_string(PixelsToTwips(top, h.window->dpi())));
+    }
+}
+
+TEST(FormWindow, ACommaLocaleWritesResultsWithAComma)
+{
+    wchar_t saved[8] = {};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, 8);
+    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));
+    const char comma = LocaleDecimalSeparator();
+    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L"."));
+    const char point = LocaleDecimalSeparator();
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+    EXPECT_EQ(comma, ',');
+    EXPECT_EQ(point, '.');
+
+    WindowHarness h(comma);
+    h.type(L"36");
+    EXPECT_EQ(h.text(h.form.ComboMPH_DN), L"2,16");
+    EXPECT_EQ(h.text(h.form.Label18), L"19,5");
+    h.key(VK_TAB);
+    h.type(L"1,5"); // typed with a comma, read back alike
+    EXPECT_EQ(h.text(h.form.ComboLPM_DN), L"25,0");
+}
+
+// The registry store on a key of the test's own, removed afterwards.
+class RegistryPosition : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        base = L"Software\\OrvandelTests\\" + std::to_wstring(GetCurrentProcessId());
+        RegDeleteTreeW(HKEY_CURRENT_USER, base.c_str());
+    }
+    void TearDown() override { RegDeleteTreeW(HKEY_CURRENT_USER, base.c_str()); }
+
+    void put(const wchar_t* name, const std::wstring& value)
+    {
+        HKEY key;
+        RegCreateKeyExW(HKEY_CURRENT_USER, (base + L"\\Orvandel\\Settings").c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+                        nullptr, &key, nullptr);
+        RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+        RegCloseKey(key);
+    }
+    void putNumber(const wchar_t* name, DWORD value)
+    {
+        HKEY key;
+        RegCreateKeyExW(HKEY_CURRENT_USER, (base + L"\\Orvandel\\Settings").c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+                        nullptr, &key, nullptr);
+        RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+        RegCloseKey(key);
+    }
+    std::wstring get(const wchar_t* name)
+    {
+        wchar_t value[64] = {};
+        DWORD bytes = sizeof value;
+        DWORD type = 0;
+        if (RegGetValueW(HKEY_CURRENT_USER, (base + L"\\Orvandel\\Settings").c_str(), name, RRF_RT_ANY, &type, value,
+                         &bytes) != ERROR_SUCCESS)
+            return L"<absent>";
+        return type == REG_SZ ? value : L"<not a string>";
+    }
+    // One run: start, optionally drag, close with Exit; the outer top-left it opened at.
+    POINT run(POINT dragTo = {-1, -1})
+    {
+        RegistrySettingsStore store(base);
+        WindowHarness h('.', &store);
+        RECT outer;
+        GetWindowRect(h.window->handle(), &outer);
+        if (dragTo.x >= 0) {
+            SetWindowPos(h.window->handle(), nullptr, dragTo.x, dragTo.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            h.pump();
+        }
+        h.click(h.form.Exit);
+        EXPECT_EQ(h.programEnd.ends, 1);
+        dpi = h.window->dpi();
+        return {outer.left, outer.top};
+    }
+
+    std::wstring base;
+    UINT dpi = 96;
+};
+
+TEST_F(RegistryPosition, FirstRunOpensAtTheDefaultAndCreatesBothValues)
+{
+    const POINT at = run();
+    EXPECT_EQ(at.x, TwipsToPixels(4000, dpi));
+    EXPECT_EQ(at.y, TwipsToPixels(2500, dpi));
+    EXPECT_EQ(get(L"Left"), L"4000");
+    EXPECT_EQ(get(L"Top"), L"2500");
+}
+
+TEST_F(RegistryPosition, AMovedWindowIsStoredAndRestored)
+{
+    run({150, 120});
+    EXPECT_EQ(get(L"Left"), std::to_wstring(PixelsToTwips(150, dpi)));
+    EXPECT_EQ(get(L"Top"), std::to_wstring(PixelsToTwips(120, dpi)));
+    const POINT at = run();
+    EXPECT_EQ(at.x, 150);
+    EXPECT_EQ(at.y, 120);
+}
+
+TEST_F(RegistryPosition, ValuesThatAreNoWholeFiniteNumberReadAsTheDefault)
+{
+    struct Row {
+        const wchar_t* left;
+        const wchar_t* top;
+    };
+    for (const Row& row : {Row{L"abc", L"12abc"}, Row{L"", L"1e999"}, Row{L"nan", L"inf"}}) {
+        put(L"Left", row.left);
+        put(L"Top", row.top);
+        const POINT at = run();
+        EXPECT_EQ(at.x, TwipsToPixels(4000, dpi)) << row.left;
+        EXPECT_EQ(at.y, TwipsToPixels(2500, dpi)) << row.top;
+    }
+    putNumber(L"Left", 1500);
+    putNumber(L"Top", 1500);
+    const POINT at = run();
+    EXPECT_EQ(at.x, TwipsToPixels(4000, dpi));
+    EXPECT_EQ(at.y, TwipsToPixels(2500, dpi));
+    EXPECT_EQ(get(L"Left"), L"4000"); // written back as a string
+}
+
+TEST_F(RegistryPosition, AWindowOffEveryMonitorComesWhollyOntoAWorkAreaAndStaysThere)
+{
+    for (const wchar_t* value : {L"-99999", L"99999999"}) {
+        put(L"Left", value);
+        put(L"Top", value);
+        run();
+        const std::wstring left = get(L"Left");
+        const std::wstring top = get(L"Top");
+        const POINT at = run(); // opens where the correction put it, and stores the same again
+        EXPECT_EQ(get(L"Left"), left) << value;
+        EXPECT_EQ(get(L"Top"), top) << value;
+        EXPECT_EQ(at.x, TwipsToPixels(std::stoi(left), dpi)) << value;
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        POINT corner = at;
+        GetMonitorInfoW(MonitorFromPoint(corner, MONITOR_DEFAULTTONULL), &info);
+        EXPECT_GE(at.x, info.rcWork.left) << value;
+        EXPECT_GE(at.y, info.rcWork.top) << value;
+    }
+}
+
+TEST(WindowPlacement, KeepsTheTitleBarOnTheNearestWorkArea)
+{
+    const RECT areas[] = {{0, 0, 1000, 700}, {1000, 0, 2000, 700}};
+    struct Row {
+        RECT outer;
+        int nearest;
+        POINT expected;
+    };
+    const Row rows[] = {
+        {{100, 100, 500, 400}, 0, {100, 100}},      // already whole on a monitor
+        {{1100, 100, 1500, 400}, 1, {1100, 100}},   // on the second one
+        {{-500, -300, -100, 0}, 0, {0, 0}},         // above and left of everything
+        {{1900, 600, 2300, 900}, 1, {1600, 400}},   // over the far corner
+        {{800, 100, 1200, 400}, 0, {600, 100}},     // across the seam: onto the nearest whole
+        {{100, 100, 1300, 900}, 0, {0, 0}},         // larger than the area: the title bar first
+    };
+    for (const Row& row : rows) {
+        const POINT p = PlaceOnWorkArea(row.outer, areas, 2, row.nearest);
+        EXPECT_EQ(p.x, row.expected.x) << row.outer.left << "," << row.outer.top;
+        EXPECT_EQ(p.y, row.expected.y) << row.outer.left << "," << row.outer.top;
+    }
+}
+
+TEST(RegistrySettingsStore, KeepsTextAsWritten)
+{
+    const std::wstring base = L"Software\\OrvandelTests\\store" + std::to_wstring(GetCurrentProcessId());
+    RegistrySettingsStore store(base);
+    EXPECT_EQ(store.read("Orvandel", "Settings", "Top", "2500"), "2500");
+    store.write("Orvandel", "Settings", "Top", "-1234");
+    store.write("Orvandel", "Settings", "Left", "Größe 1,5");
+    EXPECT_EQ(store.read("Orvandel", "Settings", "Top", "2500"), "-1234");
+    EXPECT_EQ(store.read("Orvandel", "Settings", "Left", "4000"), "Größe 1,5");
+    RegDeleteTreeW(HKEY_CURRENT_USER, base.c_str());
+}

@@ -1,0 +1,142 @@
+#include "window_harness.h"
+
+#include "platform/win32/utf.h"
+
+WindowHarness::WindowHarness(char separator, SettingsStore* store)
+    : form(store ? *store : memory, programEnd, separator), modes(form)
+{
+    form.start();
+    window = std::make_unique<FormWindow>(form, GetModuleHandleW(nullptr));
+    window->show(SW_SHOWNORMAL);
+    SetForegroundWindow(window->handle());
+    pump();
+}
+
+WindowHarness::~WindowHarness()
+{
+    window.reset();
+    pump();
+}
+
+std::wstring WindowHarness::text(const Control& control) const
+{
+    HWND h = handle(control);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(h)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(h, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+const Control* WindowHarness::focused() const
+{
+    HWND focus = GetFocus();
+    for (const Control* control : form.controls())
+        if (handle(*control) == focus)
+            return control;
+    return nullptr;
+}
+
+void WindowHarness::pump()
+{
+    MSG message;
+    for (int round = 0; round < 3; ++round) {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message); // the harness posts the characters itself: no TranslateMessage
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+}
+
+void WindowHarness::setModifiers(bool shift, bool control)
+{
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    state[VK_SHIFT] = state[VK_LSHIFT] = shift ? 0x80 : 0;
+    state[VK_CONTROL] = state[VK_LCONTROL] = control ? 0x80 : 0;
+    SetKeyboardState(state);
+}
+
+void WindowHarness::key(WORD virtualKey, bool shift, bool control, wchar_t character)
+{
+    HWND target = GetFocus();
+    setModifiers(shift, control);
+    const UINT scan = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
+    PostMessageW(target, WM_KEYDOWN, virtualKey, 1 | (scan << 16));
+    if (character)
+        PostMessageW(target, WM_CHAR, character, 1 | (scan << 16));
+    pump();
+    PostMessageW(GetFocus(), WM_KEYUP, virtualKey, 1 | (scan << 16) | (1u << 30) | (1u << 31));
+    pump();
+    setModifiers(false, false);
+}
+
+void WindowHarness::type(std::wstring_view characters)
+{
+    for (wchar_t c : characters) {
+        const SHORT scan = VkKeyScanW(c);
+        key(scan == -1 ? 0 : LOBYTE(scan), scan != -1 && (HIBYTE(scan) & 1), false, c);
+    }
+}
+
+void WindowHarness::click(const Control& control)
+{
+    HWND h = handle(control);
+    RECT r;
+    GetClientRect(h, &r);
+    const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
+    PostMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    pump();
+    PostMessageW(h, WM_LBUTTONUP, 0, at);
+    pump();
+}
+
+void WindowHarness::doubleClick(const Control& control)
+{
+    HWND h = handle(control);
+    RECT r;
+    GetClientRect(h, &r);
+    const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
+    PostMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(h, WM_LBUTTONUP, 0, at);
+    PostMessageW(h, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    PostMessageW(h, WM_LBUTTONUP, 0, at);
+    pump();
+}
+
+void WindowHarness::drag(const Control& control, int fromX, int toX)
+{
+    HWND h = handle(control);
+    RECT r;
+    GetClientRect(h, &r);
+    PostMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(fromX, r.bottom / 2));
+    PostMessageW(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(toX, r.bottom / 2));
+    PostMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(toX, r.bottom / 2));
+    pump();
+}
+
+std::wstring WindowHarness::clipboardText()
+{
+    std::wstring text;
+    if (!OpenClipboard(nullptr))
+        return L"<clipboard busy>";
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void WindowHarness::setClipboardText(const std::wstring& text)
+{
+    if (!OpenClipboard(nullptr))
+        return;
+    EmptyClipboard();
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    memcpy(GlobalLock(data), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(data);
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+}
+
+std::wstring W(const std::string& text) { return Widen(text); }

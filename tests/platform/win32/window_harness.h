@@ -1,0 +1,49 @@
+#pragma once
+
+#include "modes/modes.h"
+#include "platform/win32/form_window.h"
+#include "window/form1.h"
+#include "window/memory_settings_store.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+// The real window of one run, driven by the messages a person's input causes:
+// key presses (key down, the character it types, key up) to the control with
+// the keyboard focus, mouse presses and releases at a control's centre, and
+// the modifier keys held through the thread's keyboard state.
+class WindowHarness {
+public:
+    // Settings from `store` when given, else from an empty store in memory.
+    explicit WindowHarness(char separator = '.', SettingsStore* store = nullptr);
+    ~WindowHarness();
+
+    MemorySettingsStore memory;
+    RecordingProgramEnd programEnd;
+    Form1 form;
+    Modes modes;
+    std::unique_ptr<FormWindow> window;
+
+    HWND handle(const Control& control) const { return window->handleFor(control); }
+    std::wstring text(const Control& control) const;
+    // The control that holds the Windows keyboard focus, or null.
+    const Control* focused() const;
+
+    void type(std::wstring_view characters); // into the focused control
+    void key(WORD virtualKey, bool shift = false, bool control = false, wchar_t character = 0);
+    void click(const Control& control);
+    void doubleClick(const Control& control);
+    void drag(const Control& control, int fromX, int toX); // client x positions, left button held
+    void pump();
+
+    static std::wstring clipboardText();
+    static void setClipboardText(const std::wstring& text);
+
+private:
+    void setModifiers(bool shift, bool control);
+};
+
+// Narrow/wide for test expectations written in UTF-8.
+std::wstring W(const std::string& text);
