@@ -525,6 +525,11 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE)
             return 0;
         break;
+    case WM_ENDSESSION:
+        // Signing out ends the program without WM_CLOSE; the position is kept all the same.
+        if (wParam)
+            m_form.close();
+        return 0;
     case WM_CLOSE:
         m_form.close(); // stores the position and ends the program; closing is never refused
         return 0;
