@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Instructions executed by the program and by both references (the empty
 # window and the static replica of the start-up window), from exec until 2 s
-# after the window showed, counted by valgrind's callgrind on a private Xvfb
+# after the window showed (mapped, painted and idle), counted by valgrind's callgrind on a private Xvfb
 # display. Unlike wall-clock start-up on a shared machine, the count repeats
 # to a fraction of a percent. Runs are interleaved, the order rotating.
 # Usage: bench/instructions.sh [build-dir] [runs-each]   (defaults build/bench, 3)
@@ -42,6 +42,14 @@ mkdir -p "$work/runtime"
 chmod 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
 
+cpu_ticks() {
+  local stat rest
+  stat=$(<"/proc/$1/stat")
+  rest=${stat##*) }
+  read -ra f <<<"$rest"
+  echo $((f[11] + f[12]))
+}
+
 # count KIND N: one run; appends "KIND instructions" to the data file.
 count() {
   local kind=$1 n=$2 out=$work/$1-$2.callgrind
@@ -54,7 +62,18 @@ count() {
     echo "$kind: no window (see $work/$kind.log)" >&2
     exit 1
   }
-  sleep 1.5
+  # Under valgrind a loaded machine can leave the first paint unfinished for
+  # seconds after the window is mapped: "showed" is when the program has
+  # gone idle (no CPU time for 1 s), so every run counts the same work.
+  local before after=-1 quiet=0
+  for _ in $(seq 240); do
+    before=$after
+    after=$(cpu_ticks "$app_pid")
+    if [ "$after" = "$before" ]; then ((++quiet)); else quiet=0; fi
+    ((quiet >= 4)) && break
+    sleep 0.25
+  done
+  sleep 2
   kill "$app_pid"
   wait "$app_pid" 2>/dev/null || true
   app_pid=""
@@ -75,6 +94,7 @@ for i in $(seq "$runs"); do
 done
 echo >&2
 cp "$work/data" "$build/instructions-runs.txt"
+mkdir -p "$build/callgrind" && cp "$work"/*.callgrind "$build/callgrind/" # for callgrind_annotate
 
 median() {
   sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'

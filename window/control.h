@@ -12,6 +12,8 @@ class Frame;
 class Event {
 public:
     void bind(std::function<void()> handler) { m_handler = std::move(handler); }
+    // The bound handler, so that a test can wrap it to watch the order of events.
+    const std::function<void()>& handler() const { return m_handler; }
     void operator()() const
     {
         if (m_handler)

@@ -42,9 +42,14 @@ bool NumberField::fits(const QFont& font) const
     // As QLineEdit measures before it scrolls: the text, the caret and the
     // font's overhangs.
     const QFontMetricsF metrics(font, this);
+    const int room = textArea().width();
+    // Most numbers are short: no glyph is wider than maxWidth(), so they fit
+    // without laying the text out.
+    if (text().size() * metrics.maxWidth() + 1 <= room)
+        return true;
     const qreal needed = metrics.horizontalAdvance(text()) + 1 + std::max<qreal>(0, -metrics.minLeftBearing()) +
                          std::max<qreal>(0, -metrics.minRightBearing());
-    return std::ceil(needed) <= textArea().width();
+    return std::ceil(needed) <= room;
 }
 
 void NumberField::fit()
@@ -64,7 +69,6 @@ void NumberField::fit()
     if (font() != shown)
         setFont(shown);
     setToolTip(text());
-    update();
 }
 
 bool NumberField::isCut() const

@@ -137,10 +137,13 @@ void WindowPlacement::moved()
 
 void WindowPlacement::report(const QPoint& outerTopLeft)
 {
-    // Where the position read at start lies, it stays exactly what was read:
-    // the round trip through pixels must not change it.
-    const bool atRead = outerTopLeft == QPoint(m_twips.toPixels(m_read.x()), m_twips.toPixels(m_read.y()));
-    const QPoint twips = atRead ? m_read : QPoint(m_twips.toTwips(outerTopLeft.x()), m_twips.toTwips(outerTopLeft.y()));
-    if (twips != QPoint(m_form.geometry().left, m_form.geometry().top))
-        m_form.moveWindow(twips.x(), twips.y());
+    // A coordinate still where it was read stays exactly what was read: the
+    // round trip through pixels must not change it.
+    const auto twips = [this](int pixels, int read) {
+        return pixels == m_twips.toPixels(read) ? read : m_twips.toTwips(pixels);
+    };
+    const int left = twips(outerTopLeft.x(), m_read.x());
+    const int top = twips(outerTopLeft.y(), m_read.y());
+    if (left != m_form.geometry().left || top != m_form.geometry().top)
+        m_form.moveWindow(left, top);
 }

@@ -1,5 +1,7 @@
 #include "random_session.h"
 
+#include "session_texts.h"
+
 #include "modes/modes.h"
 #include "window/form1.h"
 
@@ -12,13 +14,6 @@ constexpr std::size_t kHistoryKept = 30;
 
 // No "n" or "i": whatever "inf" or "nan" appears was written by the program.
 constexpr std::string_view kKeys = "0123456789012345678.,.,-+eEdD abxyz\t";
-
-constexpr std::array<const char*, 52> kPastes = {
-    "", " ", "0", "0,0", "0.0", "-", "+", "abc", "12abc", "1e39", "-1e39", "1e400", "-1e400", "1e-400",
-    "1e-50", "3.4e38", "3.5e38", "3,4028235e38", "3.4028236e38", "-3.4028235E38", "1e308",
-    "1.7976931348623157e308", "-1.7976931348623157e308", "1e-45", "1.4e-45", "7e-46", "2 5", "1.2.3", "1,5",
-    "1.5,3", " \t-1 ,\n5", "2D2", "25d-1", "1E+2", "3e", "3e-", "--5", "5-3", "0x10", "100", "36", "3", "2",
-    "0.1", "1000", "-5", "1e20", "1e-7", "99999999999999999999", "0,005", "17,5", "0.00499999"};
 
 } // namespace
 
@@ -170,16 +165,9 @@ std::string SessionRunner::pastedText(const Form1& form)
 {
     switch (m_choices.below(10)) {
     case 0: case 1: case 2: case 3:
-        return kPastes[m_choices.below(kPastes.size())];
-    case 8: {
-        // Far longer than any field shows: a number of several hundred digits.
-        std::string digits(250 + m_choices.below(300), '9');
-        for (char& d : digits)
-            d = static_cast<char>('0' + m_choices.below(10));
-        if (m_choices.below(2))
-            digits.insert(m_choices.below(static_cast<unsigned>(digits.size())), 1, m_choices.below(2) ? ',' : '.');
-        return digits;
-    }
+        return SamplePaste(m_choices);
+    case 8:
+        return LongNumber(m_choices);
     case 9: {
         // What the user sees elsewhere in the window, copied across.
         const std::array<const std::string*, 5> shown = {&form.Label18.caption(), &form.ComboDN_DN.text(),
@@ -188,31 +176,6 @@ std::string SessionRunner::pastedText(const Form1& form)
         return *shown[m_choices.below(shown.size())];
     }
     default:
-        return randomNumber();
+        return RandomNumber(m_choices);
     }
-}
-
-std::string SessionRunner::randomNumber()
-{
-    std::string text;
-    if (const unsigned s = m_choices.below(20); s < 3)
-        text += '-';
-    else if (s == 3)
-        text += '+';
-    for (unsigned i = m_choices.below(7); i > 0; --i)
-        text += static_cast<char>('0' + m_choices.below(10));
-    if (m_choices.below(2)) {
-        text += m_choices.below(2) ? ',' : '.';
-        for (unsigned i = m_choices.below(5); i > 0; --i)
-            text += static_cast<char>('0' + m_choices.below(10));
-    }
-    if (m_choices.below(7) == 0) {
-        text += "eEdD"[m_choices.below(4)];
-        if (const unsigned s = m_choices.below(3); s < 2)
-            text += s ? '-' : '+';
-        text += std::to_string(m_choices.below(10) == 0 ? 300 + m_choices.below(120) : m_choices.below(46));
-    }
-    if (!text.empty() && m_choices.below(20) == 0)
-        text.insert(m_choices.below(static_cast<unsigned>(text.size())), 1, " \t\n"[m_choices.below(3)]);
-    return text;
 }

@@ -152,7 +152,7 @@ std::string Action::describe() const
     case Type: return say("type ", name, " \"", text.size() > 60 ? text.substr(0, 60) + "...(" + std::to_string(text.size()) + ")" : text, "\"");
     case Choose: return say("choose ", name, " ", index);
     case Click: return say("click ", name);
-    case Focus: return say("focus ", name);
+    case Focus: return target ? say("focus ", name) : "click on no control";
     case Tab: return "tab";
     case ShiftTab: return "shift+tab";
     case Move: return say("move window to ", left, ",", top);
@@ -299,7 +299,7 @@ std::string SessionOracle::checkModeAndFocus(Form1& form, const Snapshot& before
     case Action::Type:
     case Action::Choose:
     case Action::Focus:
-        expected = form.canTakeFocus(*action.target) ? action.target->name() : before.focused;
+        expected = action.target && form.canTakeFocus(*action.target) ? action.target->name() : before.focused;
         break;
     case Action::Click:
         expected = m_mode == Mode::DN ? "ComboLPM_DN" : m_mode == Mode::Velocity ? "ComboLPM_Velocity" : "ComboVelocity_Flow";

@@ -14,7 +14,7 @@ enum class Mode { DN, Velocity, Flow, None };
 struct Action {
     enum Kind { Start, Type, Choose, Click, Focus, Tab, ShiftTab, Move, Close };
     Kind kind = Start;
-    Control* target = nullptr;
+    Control* target = nullptr; // Focus without a target: a click that hits no control
     std::string text; // Type: the field's text after the action
     int index = -1;   // Choose: the chosen index
     int left = 0, top = 0;

@@ -13,14 +13,16 @@
 
 namespace {
 
-// Counts focus events anywhere in the program: the model hears of a focus move
-// only through them.
+// Counts focus moves anywhere in the program: the model hears of one only
+// through these events. The window manager activating the window again is no
+// move of the person's.
 class FocusEvents : public QObject {
 public:
     int count = 0;
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
             ++count;
         return false;
     }

@@ -1,0 +1,151 @@
+// Placement under a real window manager (run by with-window-manager.sh on a
+// display of its own): start, close, start, close with positions near every
+// screen edge and far off the screen. The frame, title bar included, must end
+// up on the screen; the stored values must be the frame's top-left and must not
+// change from one run to the next once a correction has been made.
+#include "tests/platform/qt/view_session.h"
+
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Left and Top as the settings file holds them, in twips.
+void storePosition(const QString& configFolder, const QString& left, const QString& top)
+{
+    QSettings file(QtSettingsStore(configFolder).filePath(Form1::kApplication), QSettings::IniFormat);
+    file.setValue("Settings/Left", left);
+    file.setValue("Settings/Top", top);
+}
+QPoint storedPosition(const QString& configFolder)
+{
+    QSettings file(QtSettingsStore(configFolder).filePath(Form1::kApplication), QSettings::IniFormat);
+    return {file.value("Settings/Left").toString().toInt(), file.value("Settings/Top").toString().toInt()};
+}
+
+int pixels(int twips, const QWidget& window) { return qRound(twips * window.logicalDpiY() / 1440.0); }
+
+// Waits until the window manager has framed the window and the placement has
+// settled on it.
+bool waitForFrame(const Session& run)
+{
+    const QWidget& view = *run.view;
+    if (!QTest::qWaitForWindowExposed(run.view.get()))
+        return false;
+    const auto settled = [&] {
+        const QPoint stored(pixels(run.form.geometry().left, view), pixels(run.form.geometry().top, view));
+        return view.frameGeometry() != view.geometry() && view.frameGeometry().topLeft() == stored;
+    };
+    if (!QTest::qWaitFor(settled, 5000))
+        return false;
+    QTest::qWait(150); // a late move from the window manager would show now
+    return settled();
+}
+
+} // namespace
+
+class TestWindowPlacement : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_config.isValid()); }
+    void cleanup() { QFile::remove(QtSettingsStore(m_config.path()).filePath(Form1::kApplication)); }
+
+    void restartsKeepTheFrameOnScreenAndTheStoredValuesStable_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<bool>("fits"); // on the screen as stored, so nothing may change
+
+        QTest::newRow("inside") << "1500" << "1507" << true;
+        QTest::newRow("title bar above the top") << "-420" << "0" << false;
+        QTest::newRow("over the left edge") << "-1500" << "3000" << false;
+        QTest::newRow("client fits the bottom, frame does not") << "4000" << "7260" << false;
+        QTest::newRow("client fits the right edge, frame does not") << "9090" << "3000" << false;
+        QTest::newRow("below the bottom") << "4000" << "11000" << false;
+        QTest::newRow("past the right edge") << "14900" << "2500" << false;
+        QTest::newRow("far above and left") << "-50000" << "-50000" << false;
+        QTest::newRow("far below and right") << "99999999" << "99999999" << false;
+    }
+
+    void restartsKeepTheFrameOnScreenAndTheStoredValuesStable()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, top);
+        QFETCH(bool, fits);
+        storePosition(m_config.path(), left, top);
+
+        QList<QPoint> stored;
+        for (int cycle = 1; cycle <= 3; ++cycle) {
+            Session run(m_config.path());
+            QVERIFY2(waitForFrame(run), qPrintable(QStringLiteral("cycle %1 never settled").arg(cycle)));
+            const QWidget& view = *run.view;
+            const QRect frame = view.frameGeometry();
+            const QRect area = view.screen()->availableGeometry();
+            QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("cycle %1: frame %2,%3 %4x%5")
+                                                          .arg(cycle)
+                                                          .arg(frame.x())
+                                                          .arg(frame.y())
+                                                          .arg(frame.width())
+                                                          .arg(frame.height())));
+            run.view->close();
+            QVERIFY(run.form.ended());
+            stored.append(storedPosition(m_config.path()));
+            // Stored is the frame's top-left, not the client area's.
+            QCOMPARE(QPoint(pixels(stored.last().x(), view), pixels(stored.last().y(), view)), frame.topLeft());
+        }
+        if (fits)
+            QCOMPARE(stored.first(), QPoint(left.toInt(), top.toInt()));
+        QCOMPARE(stored.at(1), stored.at(0));
+        QCOMPARE(stored.at(2), stored.at(0));
+    }
+
+    void outerSizeIncludesTheFrameWithoutAnEmptyBand()
+    {
+        Session run(m_config.path());
+        QVERIFY(waitForFrame(run));
+        const QWidget& view = *run.view;
+        int right = 0;
+        int bottom = 0;
+        for (const QWidget* child : view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            right = std::max(right, child->geometry().right() + 1);
+            bottom = std::max(bottom, child->geometry().bottom() + 1);
+        }
+        const int margin = pixels(120, view);
+        const QSize designed(pixels(6250, view), pixels(4230, view));
+        const QSize frame = view.frameGeometry().size() - view.size();
+        QVERIFY(!frame.isEmpty());
+        // The designed outer size where the controls and their margin fit in it;
+        // where they do not, just the room they need, and nothing below the footer.
+        const QSize needed = QSize(right + margin, bottom + margin) + frame;
+        QCOMPARE(view.frameGeometry().size(), designed.expandedTo(needed));
+        if (needed.height() >= designed.height())
+            QCOMPARE(view.height() - bottom, margin);
+        run.view->close();
+    }
+
+    void aMoveIsStoredAsTheFramesCornerAndReopensThere()
+    {
+        {
+            Session first(m_config.path());
+            QVERIFY(waitForFrame(first));
+            first.view->move(100, 50); // the frame's top-left
+            QTRY_COMPARE(first.view->frameGeometry().topLeft(), QPoint(100, 50));
+            first.view->close();
+        }
+        const QPoint stored = storedPosition(m_config.path());
+        Session second(m_config.path());
+        QVERIFY(waitForFrame(second));
+        QCOMPARE(second.view->frameGeometry().topLeft(), QPoint(100, 50));
+        QCOMPARE(QPoint(pixels(stored.x(), *second.view), pixels(stored.y(), *second.view)), QPoint(100, 50));
+        second.view->close();
+    }
+
+private:
+    QTemporaryDir m_config;
+};
+
+QTEST_MAIN(TestWindowPlacement)
+#include "tst_window_placement.moc"
