@@ -20,6 +20,10 @@ constexpr UINT_PTR kControlSubclass = 0x4f46;
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN; // fixed border, close box only
 constexpr DWORD kWindowExStyle = 0;
 constexpr int kMarginTwips = 120;
+// A number too wide for its field is drawn smaller, in these steps, down to a
+// size that stays readable; only beyond that is it cut.
+constexpr double kFontStep = 0.25;
+constexpr double kMinimumPointSize = 7.0;
 
 std::wstring windowText(HWND window)
 {
@@ -263,7 +267,7 @@ void FormWindow::layout()
                          SWP_NOZORDER | SWP_NOACTIVATE);
             break;
         }
-        updateToolTip(item);
+        fitText(item);
     }
     InvalidateRect(m_window, nullptr, TRUE);
 }
@@ -320,14 +324,34 @@ void FormWindow::show(int showCommand)
     }
 }
 
+bool FormWindow::textFits(const Item& item) const
+{
+    return item.control->kind() == ControlKind::ResultField ? ResultTextFits(item.handle) : labelTextFits(item.handle);
+}
+
+void FormWindow::fitText(const Item& item)
+{
+    const ControlKind kind = item.control->kind();
+    if (kind != ControlKind::Label && kind != ControlKind::ResultField)
+        return;
+    Font font = item.control->font();
+    const double design = font.pointSize;
+    SendMessageW(item.handle, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(font)), FALSE);
+    for (double size = design - kFontStep; !textFits(item) && size >= kMinimumPointSize - 1e-9; size -= kFontStep) {
+        font.pointSize = size;
+        SendMessageW(item.handle, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(font)), FALSE);
+    }
+    InvalidateRect(item.handle, nullptr, TRUE);
+    updateToolTip(item);
+}
+
 void FormWindow::updateToolTip(const Item& item)
 {
     const ControlKind kind = item.control->kind();
     if (kind != ControlKind::Label && kind != ControlKind::ResultField)
         return;
-    const bool fits = kind == ControlKind::ResultField ? ResultTextFits(item.handle) : labelTextFits(item.handle);
     // The whole text, only where it is shown cut.
-    std::wstring text = fits ? std::wstring() : Widen(modelText(*item.control));
+    std::wstring text = textFits(item) ? std::wstring() : Widen(modelText(*item.control));
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.hwnd = GetParent(item.handle);
@@ -365,7 +389,7 @@ void FormWindow::controlChanged(const Control& control)
             if (item.handle == m_pendingResult)
                 m_pendingResult = nullptr;
         }
-        updateToolTip(item);
+        fitText(item);
         break;
     }
     case ControlKind::DnChooser: {

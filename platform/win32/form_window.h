@@ -57,6 +57,8 @@ private:
     void fitSize();
     void placeWindow();
     void updateToolTip(const Item& item);
+    void fitText(const Item& item);
+    bool textFits(const Item& item) const;
     void showKeyboardFocus();
     void clearResultSelections(HWND except = nullptr);
     HFONT fontFor(const Font& font);
