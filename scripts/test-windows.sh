@@ -80,7 +80,15 @@ value() { wine reg query "$settings" /v "$1" 2>/dev/null | tr -d '\r' | awk -v k
 run_once() { # start, type, copy, screenshot, Exit by keyboard; the clipboard goes to $work/copied
   wine "$exe" &
   program=$!
-  window=$(xdotool search --sync --onlyvisible --name '^Orvandel$' | head -n 1)
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Orvandel$' | head -n 1) || true
+  if [ -z "$window" ]; then
+    echo "orvandel.exe showed no window" >&2
+    failed=1
+    kill "$program" 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
+    program=""
+    return
+  fi
   sleep 1
   xdotool windowfocus "$window"
   sleep 0.5
