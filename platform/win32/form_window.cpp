@@ -197,6 +197,14 @@ void FormWindow::createControl(Control& control)
         break;
     case ControlKind::Label: {
         const auto& label = static_cast<const Label&>(control);
+        if (&label == &m_form.Label18) {
+            // The inside diameter is a result too: a borderless read-only field
+            // that looks like a label but can be selected and copied like the others.
+            item.handle = child(0, L"EDIT", Widen(label.caption()), ES_LEFT | ES_AUTOHSCROLL | ES_READONLY | ES_NOHIDESEL);
+            SendMessageW(item.handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+            MakeResultField(item.handle, *this);
+            break;
+        }
         const DWORD align = label.alignment() == Alignment::Right ? SS_RIGHT : SS_LEFT;
         // SS_NOTIFY lets the tooltip see the mouse over a cut text.
         item.handle = child(0, L"STATIC", Widen(label.caption()), align | SS_NOPREFIX | SS_ENDELLIPSIS | SS_NOTIFY);
@@ -324,9 +332,14 @@ void FormWindow::show(int showCommand)
     }
 }
 
+bool FormWindow::isSelectable(const Item& item) const
+{
+    return item.control->kind() == ControlKind::ResultField || item.control == &m_form.Label18;
+}
+
 bool FormWindow::textFits(const Item& item) const
 {
-    return item.control->kind() == ControlKind::ResultField ? ResultTextFits(item.handle) : labelTextFits(item.handle);
+    return isSelectable(item) ? ResultTextFits(item.handle) : labelTextFits(item.handle);
 }
 
 void FormWindow::fitText(const Item& item)
@@ -423,7 +436,7 @@ void FormWindow::resultSelected(HWND field)
 void FormWindow::clearResultSelections(HWND except)
 {
     for (const auto& [control, item] : m_items)
-        if (control->kind() == ControlKind::ResultField && item.handle != except)
+        if (isSelectable(item) && item.handle != except)
             ClearResultSelection(item.handle);
     if (m_pendingResult != except)
         m_pendingResult = nullptr;

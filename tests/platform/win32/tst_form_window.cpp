@@ -223,6 +223,18 @@ TEST(FormWindow, CtrlCCopiesASelectedResultWithoutMovingTheFocus)
     EXPECT_EQ(h.text(h.form.ComboLPM_Flow), L"127.23");
 }
 
+TEST(FormWindow, TheInsideDiameterCopiesLikeAResult)
+{
+    WindowHarness h;
+    h.type(L"36");
+    h.doubleClick(h.form.Label18);
+    EXPECT_EQ(h.focused(), &h.form.ComboLPM_DN);
+    EXPECT_EQ(h.form.FocusLPM_DN, 1);
+    h.key('C', false, true, 0x03);
+    EXPECT_EQ(WindowHarness::clipboardText(), L"19.5");
+    EXPECT_EQ(h.text(h.form.ComboLPM_DN), L"36");
+}
+
 TEST(FormWindow, ALongResultIsDrawnSmallerThenCutButNeverShownAsAnotherNumber)
 {
     WindowHarness h;
