@@ -15,8 +15,10 @@
 
 namespace {
 
-// Seeds that once found a fault stay in the set after it was fixed.
-constexpr std::uint64_t kFixedSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+// Seeds that once found a fault stay in the set after it was fixed: 1 (Enter
+// on a focused button did nothing), 1216 (a click meant to close a popup fell
+// on the popup), 7013 (a double click on a button is two clicks).
+constexpr std::uint64_t kFixedSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1216, 7013};
 constexpr long kActionsPerSeed = 1000;
 
 std::vector<std::uint64_t> seeds()

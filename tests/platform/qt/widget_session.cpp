@@ -133,11 +133,6 @@ std::string selectionProblem(const Form1& form, const Action& action)
     return edit->objectName().toStdString() + " got the focus by Tab or by the program, but its text is not all selected";
 }
 
-Action actionOn(Action::Kind kind, Control* target = nullptr)
-{
-    return Action::on(kind, target);
-}
-
 } // namespace
 
 // One running program: the model with its handlers, the watch on its events,
@@ -201,6 +196,7 @@ bool WidgetSessionRunner::runSession(int actions)
         live.oracle.expectPosition(m_storedPosition->first, m_storedPosition->second);
 
     m_history.clear();
+    m_secondClickAt.reset();
     const Snapshot initial = Snapshot::of(live.form);
     live.start();
     if (!QTest::qWaitForWindowActive(live.view.get())) {
@@ -209,7 +205,7 @@ bool WidgetSessionRunner::runSession(int actions)
     }
     const Step start{"started the program, session " + std::to_string(++m_sessions) + ", decimal separator '" +
                          separator + "'",
-                     actionOn(Action::Start)};
+                     Action::on(Action::Start)};
     if (!check(live, initial, start))
         return false;
 
@@ -227,7 +223,7 @@ bool WidgetSessionRunner::runSession(int actions)
         case 0: {
             QWidget* exit = live.widget(live.form.Exit);
             QTest::mouseClick(live.window(), Qt::LeftButton, {}, exit->mapTo(live.view.get(), pointIn(exit)));
-            last = {"clicked Exit", actionOn(Action::Click, &live.form.Exit)};
+            last = {"clicked Exit", Action::on(Action::Click, &live.form.Exit)};
             break;
         }
         case 1:
@@ -280,13 +276,21 @@ bool WidgetSessionRunner::check(Live& live, const Snapshot& before, const Step& 
 
 WidgetSessionRunner::Step WidgetSessionRunner::nextStep(Live& live)
 {
+    if (const auto at = std::exchange(m_secondClickAt, std::nullopt)) {
+        // Within the double-click interval of the first click, by the test's clock.
+        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - 50;
+        QTest::mouseClick(live.window(), Qt::LeftButton, {}, *at);
+        Control* button = live.controlOf(live.view->childAt(*at));
+        return {"clicked " + button->name() + " again (the second click of a double click)",
+                Action::on(Action::Click, button)};
+    }
     const unsigned roll = m_choices.below(100);
     if (roll < 45)
         return keystroke(live);
     if (roll < 57) {
         const bool back = m_choices.below(3) == 0;
         QTest::keyClick(live.window(), back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
-        return {back ? "pressed Shift+Tab" : "pressed Tab", actionOn(back ? Action::ShiftTab : Action::Tab)};
+        return {back ? "pressed Shift+Tab" : "pressed Tab", Action::on(back ? Action::ShiftTab : Action::Tab)};
     }
     if (roll < 88)
         return mouseClick(live);
@@ -302,7 +306,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::keystroke(Live& live)
     Control* focused = live.controlOf(QApplication::focusWidget());
     if (!focused) {
         QTest::keyClick(live.window(), '5');
-        return {"typed '5' with the focus on no control", actionOn(Action::Focus)};
+        return {"typed '5' with the focus on no control", Action::on(Action::Focus)};
     }
     switch (focused->kind()) {
     case ControlKind::EntryField: return editingKey(live, *focused);
@@ -331,7 +335,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::editingKey(Live& live, const Cont
         }
         QTest::keyClick(live.window(), key.key, key.modifiers);
     }
-    Action action = actionOn(Action::Type, field);
+    Action action = Action::on(Action::Type, field);
     action.text = edit->text().toStdString();
     return {words, action};
 }
@@ -356,7 +360,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::chooserKey(Live& live, Control& c
         QTest::keyClick(live.window(), c);
         words = std::string("typed '") + c + "' on " + chooser.name();
     }
-    Action action = actionOn(Action::Choose, &chooser);
+    Action action = Action::on(Action::Choose, &chooser);
     action.index = combo->currentIndex();
     return {words + ", which shows item " + std::to_string(action.index), action};
 }
@@ -369,7 +373,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::buttonKey(Live& live, Control& bu
                         : roll < 63 ? Key{Qt::Key_Return, Qt::NoModifier, "Enter"}
                                     : Key{Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"};
         QTest::keyClick(live.window(), key.key, key.modifiers);
-        return {std::string("pressed ") + key.name + " on " + button.name(), actionOn(Action::Click, &button)};
+        return {std::string("pressed ") + key.name + " on " + button.name(), Action::on(Action::Click, &button)};
     }
     if (roll < 85) {
         // Arrow keys move between push buttons; Qt hands the move to the
@@ -379,11 +383,11 @@ WidgetSessionRunner::Step WidgetSessionRunner::buttonKey(Live& live, Control& bu
                                  : (m_choices.below(2) ? Qt::Key_Down : Qt::Key_Right);
         QTest::keyClick(live.window(), key);
         return {std::string("pressed an arrow key (") + (back ? "back" : "on") + ") on " + button.name(),
-                actionOn(back ? Action::ShiftTab : Action::Tab)};
+                Action::on(back ? Action::ShiftTab : Action::Tab)};
     }
     const char c = "7a,-"[m_choices.below(4)];
     QTest::keyClick(live.window(), c);
-    return {std::string("typed '") + c + "' on " + button.name(), actionOn(Action::Focus, &button)};
+    return {std::string("typed '") + c + "' on " + button.name(), Action::on(Action::Focus, &button)};
 }
 
 WidgetSessionRunner::Step WidgetSessionRunner::mouseClick(Live& live)
@@ -406,7 +410,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::mouseClick(Live& live)
     const std::string where = std::to_string(at.x()) + "," + std::to_string(at.y());
     if (!control) {
         QTest::mouseClick(live.window(), Qt::LeftButton, {}, at);
-        return {"clicked the window at " + where + " where there is no control", actionOn(Action::Focus)};
+        return {"clicked the window at " + where + " where there is no control", Action::on(Action::Focus)};
     }
     if (qobject_cast<QLineEdit*>(live.widget(*control))) {
         if (const unsigned roll = m_choices.below(100); roll < 12)
@@ -418,30 +422,34 @@ WidgetSessionRunner::Step WidgetSessionRunner::mouseClick(Live& live)
     case ControlKind::EntryField:
         if (m_choices.below(5) == 0) {
             QTest::mouseDClick(live.window(), Qt::LeftButton, {}, at);
-            return {"double-clicked into " + control->name() + " at " + where, actionOn(Action::Focus, control)};
+            return {"double-clicked into " + control->name() + " at " + where, Action::on(Action::Focus, control)};
         }
         QTest::mouseClick(live.window(), Qt::LeftButton, {}, at);
-        return {"clicked into " + control->name() + " at " + where, actionOn(Action::Focus, control)};
+        return {"clicked into " + control->name() + " at " + where, Action::on(Action::Focus, control)};
     case ControlKind::Button:
         if (m_choices.below(7) == 0) {
             // Pressed, then let go off the button: it takes the focus but is not clicked.
             QTest::mousePress(live.window(), Qt::LeftButton, {}, at);
             QTest::mouseRelease(live.window(), Qt::LeftButton, {}, QPoint(2, 2));
-            return {"pressed " + control->name() + " and let go off it", actionOn(Action::Focus, control)};
+            return {"pressed " + control->name() + " and let go off it", Action::on(Action::Focus, control)};
         }
         if (m_choices.below(10) == 0) {
-            // Two clicks for Qt, so two Clicks for the model; the second finds its mode showing.
-            QTest::mouseDClick(live.window(), Qt::LeftButton, {}, at);
-            return {"double-clicked " + control->name(), actionOn(Action::Click, control)};
+            // A double click is two clicks, each checked on its own: the first
+            // moves the focus into the mode's first field, so the second takes
+            // it back to the button before its Click.
+            QTest::mouseClick(live.window(), Qt::LeftButton, {}, at);
+            m_secondClickAt = at;
+            return {"clicked " + control->name() + " (the first click of a double click)",
+                    Action::on(Action::Click, control)};
         }
         QTest::mouseClick(live.window(), Qt::LeftButton, {}, at);
-        return {"clicked " + control->name(), actionOn(Action::Click, control)};
+        return {"clicked " + control->name(), Action::on(Action::Click, control)};
     case ControlKind::DnChooser:
         QTest::mouseClick(live.window(), Qt::LeftButton, {}, at);
         return popupChoice(live, *control, "clicked " + control->name());
     default:
         QTest::mouseClick(live.window(), Qt::LeftButton, {}, at);
-        return {"clicked " + control->name() + " at " + where, actionOn(Action::Focus, control)};
+        return {"clicked " + control->name() + " at " + where, Action::on(Action::Focus, control)};
     }
 }
 
@@ -493,8 +501,8 @@ WidgetSessionRunner::Step WidgetSessionRunner::dragAcross(Live& live, Control& c
 Action WidgetSessionRunner::actionAfter(Live& live, Control& control)
 {
     if (control.kind() != ControlKind::EntryField)
-        return actionOn(Action::Focus, &control);
-    Action action = actionOn(Action::Type, &control);
+        return Action::on(Action::Focus, &control);
+    Action action = Action::on(Action::Type, &control);
     action.text = qobject_cast<QLineEdit*>(live.widget(control))->text().toStdString();
     return action;
 }
@@ -504,7 +512,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::popupChoice(Live& live, Control& 
     auto* combo = qobject_cast<QComboBox*>(live.widget(chooser));
     QAbstractItemView* list = combo->view();
     if (!list->isVisible())
-        return {opened + ", but no popup opened", actionOn(Action::Focus, &chooser)};
+        return {opened + ", but no popup opened", Action::on(Action::Focus, &chooser)};
     QCoreApplication::processEvents(); // the person sees the list laid out before choosing from it
     QWindow* popup = list->window()->windowHandle();
     const auto toPopup = [&](QPoint inViewport) { return list->viewport()->mapTo(list->window(), inViewport); };
@@ -525,7 +533,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::popupChoice(Live& live, Control& 
         }
         if (rows.empty()) {
             QTest::keyClick(popup, Qt::Key_Escape);
-            return {opened + ", saw no item on the screen and pressed Escape", actionOn(Action::Focus, &chooser)};
+            return {opened + ", saw no item on the screen and pressed Escape", Action::on(Action::Focus, &chooser)};
         }
         const int row = rows[m_choices.below(static_cast<unsigned>(rows.size()))];
         const QRect item = list->visualRect(combo->model()->index(row, 0));
@@ -546,13 +554,13 @@ WidgetSessionRunner::Step WidgetSessionRunner::popupChoice(Live& live, Control& 
             QTest::qWait(QApplication::doubleClickInterval() + 50);
             QTest::mouseClick(popup, Qt::LeftButton, {}, at);
         }
-        Action action = actionOn(Action::Choose, &chooser);
+        Action action = Action::on(Action::Choose, &chooser);
         action.index = row;
         return {opened + ", clicked " + chooser.name() + " item " + std::to_string(row) + " in the popup", action};
     }
     if (roll < 7) {
         QTest::keyClick(popup, Qt::Key_Escape);
-        return {opened + ", pressed Escape in the popup", actionOn(Action::Focus, &chooser)};
+        return {opened + ", pressed Escape in the popup", Action::on(Action::Focus, &chooser)};
     }
     if (roll < 9) {
         std::string words = opened + ", pressed";
@@ -562,7 +570,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::popupChoice(Live& live, Control& 
             words += std::string(" ") + key.name;
         }
         QTest::keyClick(popup, Qt::Key_Return);
-        Action action = actionOn(Action::Choose, &chooser);
+        Action action = Action::on(Action::Choose, &chooser);
         action.index = combo->currentIndex();
         return {words + " and Enter in the popup, which chose item " + std::to_string(action.index), action};
     }
@@ -576,7 +584,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::popupChoice(Live& live, Control& 
     QTest::mouseClick(live.window(), Qt::LeftButton, {}, at); // Qt hands it to the open popup
     return {opened + ", clicked the window at " + std::to_string(at.x()) + "," + std::to_string(at.y()) +
                 " off the popup",
-            actionOn(Action::Focus, &chooser)};
+            Action::on(Action::Focus, &chooser)};
 }
 
 WidgetSessionRunner::Step WidgetSessionRunner::wheel(Live& live)
@@ -610,12 +618,12 @@ WidgetSessionRunner::Step WidgetSessionRunner::wheel(Live& live)
     // either end of the list, or with nothing chosen and the wheel turned up)
     // is ignored by Qt and leaves the focus where it was.
     if (control && control->kind() == ControlKind::DnChooser && hit->hasFocus()) {
-        Action action = actionOn(Action::Choose, control);
+        Action action = Action::on(Action::Choose, control);
         action.index = qobject_cast<QComboBox*>(hit)->currentIndex();
         return {words + ", which shows item " + std::to_string(action.index), action};
     }
     // Nothing else takes the wheel, nor the focus from it.
-    return {words, actionOn(Action::Focus)};
+    return {words, Action::on(Action::Focus)};
 }
 
 WidgetSessionRunner::Step WidgetSessionRunner::switchWindows(Live& live)
@@ -635,7 +643,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::switchWindows(Live& live)
     if (!away || !back)
         words += away ? " (the window did not become active again)" : " (the other window did not become active)";
     // Nothing changes: the control that had the focus has it again.
-    return {words, actionOn(Action::Focus, const_cast<Control*>(live.form.focused()))};
+    return {words, Action::on(Action::Focus, const_cast<Control*>(live.form.focused()))};
 }
 
 WidgetSessionRunner::Step WidgetSessionRunner::moveWindow(Live& live)
@@ -646,7 +654,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::moveWindow(Live& live)
     const int y = screen.top() + static_cast<int>(m_choices.below(static_cast<unsigned>(std::max(1, screen.height() - outer.height()))));
     live.view->move(x, y); // as a window manager moves it
     QCoreApplication::processEvents();
-    Action action = actionOn(Action::Move);
+    Action action = Action::on(Action::Move);
     const TwipsScale scale(live.view->logicalDpiY());
     action.left = scale.toTwips(x);
     action.top = scale.toTwips(y);
@@ -656,7 +664,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::moveWindow(Live& live)
 WidgetSessionRunner::Step WidgetSessionRunner::closeBox(Live& live)
 {
     live.window()->close(); // what the close box does: the windowing system asks the window to close
-    return {"clicked the close box", actionOn(Action::Close)};
+    return {"clicked the close box", Action::on(Action::Close)};
 }
 
 std::string WidgetSessionRunner::clipboardText()

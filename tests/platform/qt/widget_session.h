@@ -64,6 +64,7 @@ private:
     ChoiceSource& m_choices;
     MemorySettingsStore m_store;
     std::optional<std::pair<int, int>> m_storedPosition; // left, top
+    std::optional<QPoint> m_secondClickAt;              // where a double click's second click goes
     std::unique_ptr<QWidget> m_otherWindow;              // another program's window, to switch to
     std::deque<std::string> m_history;
     bool m_verbose = false;

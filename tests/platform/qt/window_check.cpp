@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <utility>
@@ -63,6 +64,27 @@ std::string compareText(const Control& control, const QString& shown, const std:
     return say(control.name(), " shows ", quoted(shown), ", the model holds ", quoted(QString::fromStdString(model)));
 }
 
+// A number is never shown as a different one: whole, perhaps in a smaller
+// font, or its start followed by an ellipsis; the tooltip holds all of it.
+std::string compareShownNumber(const Control& control, const QLineEdit* edit)
+{
+    const auto* number = qobject_cast<const NumberField*>(edit);
+    if (!number)
+        return {};
+    const QString text = number->text();
+    const QString shown = number->shownText();
+    const bool cut = shown != text;
+    if (cut && !(shown.endsWith(QChar(0x2026)) && text.startsWith(shown.chopped(1))))
+        return say(control.name(), " shows ", quoted(shown), " for ", quoted(text));
+    const double size = number->font().pointSizeF();
+    const double designed = number->designFont().pointSizeF();
+    if (size > designed + 0.01 || size < std::min(designed, NumberField::kMinimumPointSize) - 0.01)
+        return say(control.name(), " is drawn at ", size, " pt, designed ", designed, " pt");
+    if (number->toolTip() != text)
+        return say(control.name(), "'s tooltip is ", quoted(number->toolTip()), " for ", quoted(text));
+    return {};
+}
+
 std::string compareLineEdit(const Control& control, const QWidget* widget, const std::string& text, bool result)
 {
     const auto* edit = qobject_cast<const QLineEdit*>(widget);
@@ -73,7 +95,9 @@ std::string compareLineEdit(const Control& control, const QWidget* widget, const
     if (!result && (edit->isReadOnly() || !edit->isEnabled() || !(edit->focusPolicy() & Qt::ClickFocus)))
         return say(control.name(), " cannot be edited");
     // The full text, whether or not the field shows all of it at once.
-    return compareText(control, edit->text(), text);
+    if (auto p = compareText(control, edit->text(), text); !p.empty())
+        return p;
+    return compareShownNumber(control, edit);
 }
 
 std::string compareControl(const Control& control, const QWidget* widget)
