@@ -41,6 +41,7 @@ start_virtual_display "$work/xvfb.log"
 mkdir -p "$work/runtime"
 chmod 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
+export QT_QPA_PLATFORM=xcb # the display above, whatever the caller names
 
 cpu_ticks() {
   local stat rest

@@ -70,6 +70,7 @@ for n in $(seq 90 199); do
 done
 [ -n "$display" ] || { echo "no free display for Xvfb" >&2; exit 1; }
 export DISPLAY=$display
+export QT_QPA_PLATFORM=xcb # the display above, whatever the caller names
 
 # Every window mapped on the root arrives here as it happens.
 coproc XEV { exec xev -display "$display" -root -event substructure; }

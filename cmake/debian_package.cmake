@@ -11,10 +11,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ORVANDEL_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/orvandel/orvandel)
-# Libraries from the binary itself; the font the window is designed in is
-# loaded at run time, so no library names it.
+# Libraries from the binary itself; the fonts the window is designed in are
+# loaded at run time, so no library names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 # CPack puts the summary on the first line and the rest below it.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for sizing pipe runs")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Of a pipe run's nominal diameter (DN, mm), flow velocity (m/s) and volume

@@ -18,6 +18,7 @@ run_packages=(
   qt6-base-dev        # Qt 6 Widgets, moc and rcc, and the xcb platform plugin
   libxkbcommon-dev    # Qt6Gui's CMake package looks for XKB and says "Could NOT find XKB" without it
   fonts-liberation    # Liberation Sans, metric-compatible with the window's designed Arial
+  fonts-dejavu-core   # a sans-serif face for the selection frame's "MS Sans Serif"; with Liberation alone it falls to a monospaced face
 )
 
 display_packages=(

@@ -90,7 +90,7 @@ chmod 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime
 source scripts/virtual_display.sh
 start_virtual_display "$scratch/xvfb.log"
-XDG_CONFIG_HOME=$scratch/config "$root/usr/bin/orvandel" >"$scratch/program.log" 2>&1 &
+QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$scratch/config "$root/usr/bin/orvandel" >"$scratch/program.log" 2>&1 &
 program_pid=$!
 if ! "$build/tools/orvandel_window_shot" --close Orvandel "$scratch/window.png" 30 >/dev/null; then
   echo "the unpacked program showed no window" >&2

@@ -8,5 +8,10 @@ cd "$(dirname "$0")/../app/icons"
 for size in 16 32 48 64 128 256; do
   convert -background none -density 300 orvandel.svg -resize "${size}x${size}" "orvandel-$size.png"
 done
+# The sizes the Qt program embeds, also as raw RGBA pixels: turning them into
+# the window icon then takes no image decoder at start-up.
+for size in 16 32 48 64; do
+  convert "orvandel-$size.png" -depth 8 "rgba:orvandel-$size.rgba"
+done
 # The Windows program's icon, from the same PNGs.
 convert orvandel-16.png orvandel-32.png orvandel-48.png orvandel-64.png ../win32/orvandel.ico

@@ -46,8 +46,10 @@ work=$(mktemp -d)
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
 xvfb=$!
 program=""
+windowmanager=""
 cleanup() {
   [ -n "$program" ] && kill "$program" 2>/dev/null
+  [ -n "$windowmanager" ] && kill "$windowmanager" 2>/dev/null
   wineserver -k 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
@@ -68,20 +70,33 @@ for suite in core/tst_core window/tst_window modes/tst_modes session/tst_session
 done
 
 step "end to end: orvandel.exe"
+# On a desktop with a window manager, which frames the window (its caption is
+# the window manager's here) and must not make the stored position drift.
+openbox >/dev/null 2>&1 &
+windowmanager=$!
+sleep 1
 settings='HKCU\Software\Orvandel\Settings'
 value() { wine reg query "$settings" /v "$1" 2>/dev/null | tr -d '\r' | awk -v k="$1" '$1 == k { print $2 " " $3 }'; }
 run_once() { # start, type, copy, screenshot, Exit by keyboard; the clipboard goes to $work/copied
   wine "$exe" &
   program=$!
-  window=$(xdotool search --sync --onlyvisible --name '^Orvandel$' | head -n 1)
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Orvandel$' | head -n 1) || true
+  if [ -z "$window" ]; then
+    echo "orvandel.exe showed no window" >&2
+    failed=1
+    kill "$program" 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
+    program=""
+    return
+  fi
   sleep 1
-  xdotool windowfocus "$window" # no window manager gives it the keyboard
+  xdotool windowfocus "$window"
   sleep 0.5
   xdotool type --delay 80 100            # 100 l/min at 2 m/s, into the focused flow field
   xdotool key --delay 80 Tab ctrl+c      # to the m³/h field, which Tab selects whole
   sleep 0.3
   xclip -o -selection clipboard >"$work/copied" 2>/dev/null || true
-  import -window root "$work/shot.png"
+  import -window "$window" -frame "$work/shot.png"
   xdotool key --delay 80 Tab Tab Tab Tab Tab Return # Exit, pressed with Enter
   for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$program" 2>/dev/null; then
@@ -108,8 +123,7 @@ copied=$(tr -d '\r' <"$work/copied")
 echo "second run: copied '$copied'; stored Top=$top Left=$left"
 [ "$copied" = "6.0" ] || { echo "expected the converted flow 6.0 on the clipboard" >&2; failed=1; }
 [ "$top" = "REG_SZ 1500" ] && [ "$left" = "REG_SZ 1200" ] || { echo "the stored position drifted" >&2; failed=1; }
-# The window of that run, cut from the screen: it opened at 1200, 1500 twips.
-convert "$work/shot.png" -crop 440x320+76+96 +repage "$root/orvandel-wine.png"
+cp "$work/shot.png" "$root/orvandel-wine.png"
 echo "screenshot: $root/orvandel-wine.png"
 if [ -n "$shot_copy" ]; then cp "$root/orvandel-wine.png" "$shot_copy"; echo "copied to $shot_copy"; fi
 

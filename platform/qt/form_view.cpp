@@ -61,9 +61,8 @@ void makeResultField(NumberField* field)
 // A computed value shown as a label: no frame, the window's own colours.
 void makeValueLabel(NumberField* field, Alignment alignment)
 {
-    field->setFrame(false);
     makeDisplay(field, Qt::transparent, field->palette().color(QPalette::WindowText));
-    field->setAlignment((alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    field->setLabelLook((alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
 }
 
 bool isCopyKey(const QKeyEvent* key) { return key->matches(QKeySequence::Copy); }

@@ -28,6 +28,14 @@ void NumberField::setDesignFont(const QFont& font)
     fit();
 }
 
+void NumberField::setLabelLook(Qt::Alignment alignment)
+{
+    m_labelLook = true;
+    setFrame(false);
+    setAlignment(alignment);
+    fit();
+}
+
 QRect NumberField::textArea() const
 {
     QStyleOptionFrame panel;
@@ -68,18 +76,27 @@ void NumberField::fit()
     }
     if (font() != shown)
         setFont(shown);
+    if (m_labelLook) {
+        // A smaller size keeps the design size's baseline, in line with the caption beside it.
+        const int drop = QFontMetrics(m_designFont, this).ascent() - QFontMetrics(shown, this).ascent();
+        setTextMargins(-kHorizontalMargin, drop - kVerticalMargin, -kHorizontalMargin, -kVerticalMargin);
+    }
     setToolTip(text());
 }
 
-bool NumberField::isCut() const
+bool NumberField::isDrawnHere() const
 {
+    // Not being edited, and too wide for the line edit to show without scrolling.
     return !text().isEmpty() && (isReadOnly() || !hasFocus()) && !fits(font());
 }
 
+bool NumberField::isCut() const { return shownText() != text(); }
+
 QString NumberField::shownText() const
 {
-    if (!isCut())
+    if (!isDrawnHere())
         return text();
+    // Without the caret's room the text may still fit whole; else its start and an ellipsis.
     return QFontMetrics(font(), this).elidedText(text(), Qt::ElideRight, textArea().width());
 }
 
@@ -87,7 +104,7 @@ bool NumberField::isWholeSelection() const { return hasSelectedText() && selecte
 
 void NumberField::paintEvent(QPaintEvent* event)
 {
-    if (!isCut()) {
+    if (!isDrawnHere()) {
         QLineEdit::paintEvent(event);
         return;
     }
@@ -101,7 +118,8 @@ void NumberField::paintEvent(QPaintEvent* event)
     const QRect area = textArea();
     const QString shown = shownText();
     const QFontMetrics metrics(font(), this);
-    const QRect box = QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+    const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
+    const QRect box = QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | vertical,
                                           QSize(metrics.horizontalAdvance(shown), metrics.height()), area);
     painter.setClipRect(area);
     QColor pen = palette().color(QPalette::Text);
@@ -110,7 +128,7 @@ void NumberField::paintEvent(QPaintEvent* event)
         pen = palette().color(QPalette::HighlightedText);
     }
     painter.setPen(pen);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    painter.drawText(box, Qt::AlignLeft | vertical, shown);
 }
 
 void NumberField::resizeEvent(QResizeEvent* event)
@@ -133,9 +151,10 @@ void NumberField::focusOutEvent(QFocusEvent* event)
 
 void NumberField::mousePressEvent(QMouseEvent* event)
 {
-    // A cut number cannot be selected in part: its hidden digits have no place
-    // on screen. A click takes all of it.
-    if (isReadOnly() && isCut() && event->button() == Qt::LeftButton) {
+    // A number drawn here cannot be selected in part: the line edit's own
+    // layout of it is not what is on screen, and a cut one's hidden digits have
+    // no place there. A click takes all of it.
+    if (isReadOnly() && isDrawnHere() && event->button() == Qt::LeftButton) {
         selectAll();
         return;
     }
@@ -144,7 +163,7 @@ void NumberField::mousePressEvent(QMouseEvent* event)
 
 void NumberField::mouseMoveEvent(QMouseEvent* event)
 {
-    if (isReadOnly() && isCut())
+    if (isReadOnly() && isDrawnHere())
         return;
     QLineEdit::mouseMoveEvent(event);
 }

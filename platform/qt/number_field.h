@@ -19,9 +19,12 @@ public:
     // The font the field is designed with; the shown font is this one or a smaller size of it.
     void setDesignFont(const QFont& font);
     const QFont& designFont() const { return m_designFont; }
+    // Draws the text where a label would: no frame, none of the line edit's
+    // inner margins, aligned as given.
+    void setLabelLook(Qt::Alignment alignment);
 
     // Whether the shown text is cut: the text does not fit even at the minimum
-    // size, and the field is not being edited.
+    // size, and the field is not being edited. A cut text can only be selected whole.
     bool isCut() const;
     // What the field shows: the whole text, or its start followed by an ellipsis.
     QString shownText() const;
@@ -45,7 +48,9 @@ protected:
 private:
     void fit();
     bool fits(const QFont& font) const;
+    bool isDrawnHere() const;
     bool isWholeSelection() const;
 
     QFont m_designFont;
+    bool m_labelLook = false;
 };

@@ -20,6 +20,10 @@ constexpr UINT_PTR kControlSubclass = 0x4f46;
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN; // fixed border, close box only
 constexpr DWORD kWindowExStyle = 0;
 constexpr int kMarginTwips = 120;
+// A number too wide for its field is drawn smaller, in these steps, down to a
+// size that stays readable; only beyond that is it cut.
+constexpr double kFontStep = 0.25;
+constexpr double kMinimumPointSize = 7.0;
 
 std::wstring windowText(HWND window)
 {
@@ -193,6 +197,14 @@ void FormWindow::createControl(Control& control)
         break;
     case ControlKind::Label: {
         const auto& label = static_cast<const Label&>(control);
+        if (&label == &m_form.Label18) {
+            // The inside diameter is a result too: a borderless read-only field
+            // that looks like a label but can be selected and copied like the others.
+            item.handle = child(0, L"EDIT", Widen(label.caption()), ES_LEFT | ES_AUTOHSCROLL | ES_READONLY | ES_NOHIDESEL);
+            SendMessageW(item.handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+            MakeResultField(item.handle, *this);
+            break;
+        }
         const DWORD align = label.alignment() == Alignment::Right ? SS_RIGHT : SS_LEFT;
         // SS_NOTIFY lets the tooltip see the mouse over a cut text.
         item.handle = child(0, L"STATIC", Widen(label.caption()), align | SS_NOPREFIX | SS_ENDELLIPSIS | SS_NOTIFY);
@@ -263,7 +275,7 @@ void FormWindow::layout()
                          SWP_NOZORDER | SWP_NOACTIVATE);
             break;
         }
-        updateToolTip(item);
+        fitText(item);
     }
     InvalidateRect(m_window, nullptr, TRUE);
 }
@@ -320,14 +332,39 @@ void FormWindow::show(int showCommand)
     }
 }
 
+bool FormWindow::isSelectable(const Item& item) const
+{
+    return item.control->kind() == ControlKind::ResultField || item.control == &m_form.Label18;
+}
+
+bool FormWindow::textFits(const Item& item) const
+{
+    return isSelectable(item) ? ResultTextFits(item.handle) : labelTextFits(item.handle);
+}
+
+void FormWindow::fitText(const Item& item)
+{
+    const ControlKind kind = item.control->kind();
+    if (kind != ControlKind::Label && kind != ControlKind::ResultField)
+        return;
+    Font font = item.control->font();
+    const double design = font.pointSize;
+    SendMessageW(item.handle, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(font)), FALSE);
+    for (double size = design - kFontStep; !textFits(item) && size >= kMinimumPointSize - 1e-9; size -= kFontStep) {
+        font.pointSize = size;
+        SendMessageW(item.handle, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(font)), FALSE);
+    }
+    InvalidateRect(item.handle, nullptr, TRUE);
+    updateToolTip(item);
+}
+
 void FormWindow::updateToolTip(const Item& item)
 {
     const ControlKind kind = item.control->kind();
     if (kind != ControlKind::Label && kind != ControlKind::ResultField)
         return;
-    const bool fits = kind == ControlKind::ResultField ? ResultTextFits(item.handle) : labelTextFits(item.handle);
     // The whole text, only where it is shown cut.
-    std::wstring text = fits ? std::wstring() : Widen(modelText(*item.control));
+    std::wstring text = textFits(item) ? std::wstring() : Widen(modelText(*item.control));
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.hwnd = GetParent(item.handle);
@@ -365,7 +402,7 @@ void FormWindow::controlChanged(const Control& control)
             if (item.handle == m_pendingResult)
                 m_pendingResult = nullptr;
         }
-        updateToolTip(item);
+        fitText(item);
         break;
     }
     case ControlKind::DnChooser: {
@@ -399,7 +436,7 @@ void FormWindow::resultSelected(HWND field)
 void FormWindow::clearResultSelections(HWND except)
 {
     for (const auto& [control, item] : m_items)
-        if (control->kind() == ControlKind::ResultField && item.handle != except)
+        if (isSelectable(item) && item.handle != except)
             ClearResultSelection(item.handle);
     if (m_pendingResult != except)
         m_pendingResult = nullptr;
@@ -525,6 +562,11 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE)
             return 0;
         break;
+    case WM_ENDSESSION:
+        // Signing out ends the program without WM_CLOSE; the position is kept all the same.
+        if (wParam)
+            m_form.close();
+        return 0;
     case WM_CLOSE:
         m_form.close(); // stores the position and ends the program; closing is never refused
         return 0;

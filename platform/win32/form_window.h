@@ -57,6 +57,9 @@ private:
     void fitSize();
     void placeWindow();
     void updateToolTip(const Item& item);
+    void fitText(const Item& item);
+    bool textFits(const Item& item) const;
+    bool isSelectable(const Item& item) const; // result fields and the inside diameter
     void showKeyboardFocus();
     void clearResultSelections(HWND except = nullptr);
     HFONT fontFor(const Font& font);

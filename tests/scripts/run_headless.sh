@@ -33,6 +33,14 @@ signature=$(od -An -tx1 -N8 "$shot" | tr -d ' \n')
 size=$(od -An -tu1 -j16 -N8 "$shot" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }')
 [ "$size" = 417x282 ] || fail "screenshot is $size, the window is 417x282"
 
+# The window carries the program's icon in the sizes it embeds.
+window=$(sed -n 's/^Orvandel is running on .*, window \(0x[0-9a-f]*\)).*/\1/p' "$out")
+if command -v xprop >/dev/null; then
+  icons=$(DISPLAY=:$display xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+  [ "$icons" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) " ] ||
+    fail "window $window has icons '$icons'"
+fi
+
 # Stopping the named process stops the program and then its display.
 kill "$pid"
 for _ in $(seq 100); do

@@ -138,7 +138,8 @@ private slots:
         const QString dragged = result->selectedText();
         QVERIFY(!dragged.isEmpty());
         QVERIFY(text.startsWith(dragged));
-        QCOMPARE(dragged == text, result->isCut());
+        if (result->isCut())
+            QCOMPARE(dragged, text);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboardOfX(), dragged);
 

@@ -2,6 +2,7 @@
 // number whole (in a smaller font if need be) or visibly cut, and the whole
 // text stays reachable by tooltip, by screen reader and by copying.
 #include "platform/qt/number_field.h"
+#include "platform/qt/twips.h"
 #include "tests/platform/qt/view_session.h"
 
 #include <QAccessible>
@@ -65,7 +66,7 @@ private slots:
 
         QTest::newRow("inside diameter, ordinary") << "" << -1 << "ComboLPM_DN" << "100" << "Label18" << Shown::Whole;
         QTest::newRow("inside diameter, 9e9 l/min") << "" << -1 << "ComboLPM_DN" << "9000000000" << "Label18"
-                                                    << Shown::Cut;
+                                                    << Shown::Smaller;
         QTest::newRow("inside diameter, 1e38 l/min") << "" << -1 << "ComboLPM_DN" << "1e38" << "Label18"
                                                      << Shown::Cut;
         QTest::newRow("nominal diameter beyond the table") << "" << -1 << "ComboLPM_DN" << "1e38" << "ComboDN_DN"
@@ -180,6 +181,25 @@ private slots:
         reference.setCursorPosition(0);
         reference.setReadOnly(true);
         QCOMPARE(cut->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 reference.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void theInsideDiameterLooksLikeTheLabelItIsInTheDesign()
+    {
+        Session s(m_config->path());
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+        enter(s, "ComboLPM_DN", QStringLiteral("100"));
+        auto* inside = s.widget<NumberField>("Label18");
+        const TwipsScale twips(s.view->logicalDpiY());
+        QCOMPARE(inside->geometry(),
+                 QRect(twips.toPixels(2600), twips.toPixels(840), twips.toPixels(615), twips.toPixels(255)));
+        QCOMPARE(inside->font(), s.widget<QLabel>("Label19")->font()); // at its design size
+
+        QLabel reference(inside->text());
+        reference.setFont(inside->font());
+        reference.setFixedSize(inside->size());
+        reference.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(inside->grab().toImage().convertToFormat(QImage::Format_RGB32),
                  reference.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 

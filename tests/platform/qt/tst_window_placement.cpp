@@ -1,4 +1,4 @@
-// Placement under a real window manager (run by with-window-manager.sh on a
+// Placement under a real window manager (run by on-private-display.sh on a
 // display of its own): start, close, start, close with positions near every
 // screen edge and far off the screen. The frame, title bar included, must end
 // up on the screen; the stored values must be the frame's top-left and must not
@@ -50,7 +50,14 @@ class TestWindowPlacement : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(m_config.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_config.isValid());
+        // The run really is at the logical DPI CTest asked for, or it would prove nothing.
+        const QWidget probe;
+        const int dpi = qEnvironmentVariableIsSet("ORVANDEL_TEST_DPI") ? qEnvironmentVariableIntValue("ORVANDEL_TEST_DPI") : 96;
+        QCOMPARE(probe.logicalDpiY(), dpi);
+    }
     void cleanup() { QFile::remove(QtSettingsStore(m_config.path()).filePath(Form1::kApplication)); }
 
     void restartsKeepTheFrameOnScreenAndTheStoredValuesStable_data()
