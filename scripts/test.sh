@@ -18,10 +18,15 @@ install_packages() { bash scripts/install-deps.sh test; }
 sanitized_tests() { with_heartbeat bash scripts/harden.sh sanitize; }
 fuzzing() { with_heartbeat bash scripts/harden.sh fuzz; }
 
+# CMake's own probing lines are left out; all of its output shows on failure.
 configure() {
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDEL_WERROR=ON -DORVANDEL_BENCH=ON |
-    grep -vE '^-- (Detecting|Check for working|Performing Test|Looking for|Found)' || true
-  [ "${PIPESTATUS[0]}" -eq 0 ]
+  local log rc=0
+  log=$(mktemp)
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDEL_WERROR=ON -DORVANDEL_BENCH=ON \
+    >"$log" 2>&1 || rc=$?
+  if [ $rc -ne 0 ]; then cat "$log"; else grep -vE '^-- (Detecting|Check for working|Performing Test|Looking for|Found)' "$log" || true; fi
+  rm -f "$log"
+  return $rc
 }
 
 # Ninja prints its step counter ([12/76]) on each line when not on a terminal.
