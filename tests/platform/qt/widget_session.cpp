@@ -203,8 +203,25 @@ bool WidgetSessionRunner::runSession(int actions)
         m_failure = "the window did not become active";
         return false;
     }
+    // A remembered place that would leave the window partly off the screen is
+    // not kept: the window is brought wholly onto it, and that is a move.
+    std::string placed;
+    {
+        const TwipsScale scale(live.view->logicalDpiY());
+        const auto [left, top] = m_storedPosition.value_or(std::make_pair(4000, 2500));
+        const QRect remembered(QPoint(scale.toPixels(left), scale.toPixels(top)), live.view->frameGeometry().size());
+        const QRect screen = live.view->screen()->availableGeometry();
+        if (!screen.contains(remembered)) {
+            if (!screen.contains(live.view->frameGeometry())) {
+                m_failure = "the window was started partly off the screen";
+                return false;
+            }
+            live.oracle.expectPosition(live.form.geometry().left, live.form.geometry().top);
+            placed = ", brought onto the screen";
+        }
+    }
     const Step start{"started the program, session " + std::to_string(++m_sessions) + ", decimal separator '" +
-                         separator + "'",
+                         separator + "'" + placed,
                      Action::on(Action::Start)};
     if (!check(live, initial, start))
         return false;
