@@ -17,20 +17,29 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$0")/../../../scripts/virtual_display.sh"
-start_virtual_display "$dir/xvfb.log" || exit 1
 
-HOME=$dir openbox --sm-disable >"$dir/openbox.log" 2>&1 &
-wm=$!
 # The window manager is ready once it names itself on the root window.
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for _ in $(seq 100); do
+
+# Rarely, with several such tests starting and stopping displays side by side,
+# openbox cannot open the display just started; a fresh display gets past that.
+for attempt in 1 2 3; do
+  start_virtual_display "$dir/xvfb.log" || exit 1
+  HOME=$dir openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do
+    wm_ready && break
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.05
+  done
   wm_ready && break
-  sleep 0.05
+  echo "openbox did not start on $DISPLAY (attempt $attempt):" >&2
+  cat "$dir/openbox.log" "$dir/xvfb.log" >&2
+  kill "$wm" "$xvfb_pid" 2>/dev/null
+  wait "$wm" 2>/dev/null
+  wm=""
+  xvfb_pid=""
+  [ "$attempt" -eq 3 ] && exit 1
 done
-if ! wm_ready; then
-  echo "openbox did not start:" >&2
-  cat "$dir/openbox.log" >&2
-  exit 1
-fi
 
 QT_QPA_PLATFORM=xcb "$@"
