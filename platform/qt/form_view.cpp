@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -84,12 +85,18 @@ FormView::FormView(Form1& form, QWidget* parent)
     setWindowTitle(qs(form.caption()));
     setFont(qFont(form.font()));
 
+    // Only what shows is built now; a hidden frame is built when it first shows.
     for (Control* control : form.controls()) {
-        QWidget* container = control->frame() ? m_widgets.at(control->frame()) : this;
-        createWidget(*control, container);
+        if (control->frame())
+            continue; // built with its frame
+        if (control->kind() == ControlKind::Frame)
+            controlChanged(*control);
+        else
+            createWidget(*control, this);
     }
     for (Control* control : form.controls())
-        controlChanged(*control);
+        if (!control->frame() && control->kind() != ControlKind::Frame)
+            controlChanged(*control);
     linkCaptions();
 
     new WindowPlacement(*this, form, m_twips); // owned by this window
@@ -180,6 +187,32 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent)
     return widget;
 }
 
+void FormView::buildFrame(Frame& frame)
+{
+    QWidget* box = createWidget(frame, this);
+    // Among the window's children in the model's order, as if built with the rest.
+    const auto& controls = m_form.controls();
+    const auto after = std::find(controls.begin(), controls.end(), &frame);
+    for (auto it = after; it != controls.end(); ++it) {
+        if ((*it)->frame())
+            continue;
+        if (QWidget* next = widgetFor(**it); next && next != box) {
+            box->stackUnder(next);
+            break;
+        }
+    }
+    for (Control* control : controls)
+        if (control->frame() == &frame)
+            createWidget(*control, box);
+    // What the model wrote while the frame was hidden shows now, the frame
+    // itself last so its controls show their state from the first paint.
+    for (Control* control : controls)
+        if (control->frame() == &frame)
+            controlChanged(*control);
+    controlChanged(frame);
+    linkCaptions();
+}
+
 void FormView::linkCaptions()
 {
     // Buddy labels tell assistive technology which caption labels which field.
@@ -205,8 +238,16 @@ void FormView::watchSelection(NumberField* field)
 void FormView::controlChanged(const Control& control)
 {
     QWidget* widget = widgetFor(control);
-    if (!widget)
+    if (!widget) {
+        // A hidden frame's controls are not built; the first show builds them.
+        if (control.kind() == ControlKind::Frame && static_cast<const Frame&>(control).isVisible()) {
+            const auto& frames = m_form.frames();
+            const auto it = std::find(frames.begin(), frames.end(), &control);
+            if (it != frames.end())
+                buildFrame(**it);
+        }
         return;
+    }
     switch (control.kind()) {
     case ControlKind::Frame: {
         const auto& frame = static_cast<const Frame&>(control);

@@ -21,7 +21,8 @@ public:
     explicit FormView(Form1& form, QWidget* parent = nullptr);
     ~FormView() override;
 
-    // The widget that shows a control, or null.
+    // The widget that shows a control, or null: a frame's widgets are built
+    // the first time the model shows it.
     QWidget* widgetFor(const Control& control) const;
 
 protected:
@@ -34,6 +35,7 @@ private:
     void focusChanged(const Control* focused) override;
 
     QWidget* createWidget(Control& control, QWidget* parent);
+    void buildFrame(Frame& frame);
     void linkCaptions();
     void watchSelection(NumberField* field);
     void showText(NumberField* field, const QString& text);

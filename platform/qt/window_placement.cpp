@@ -76,10 +76,16 @@ void WindowPlacement::checkFrame()
 
 QSize WindowPlacement::contentSize() const
 {
-    // The window's own children, shown or not: a hidden frame still needs its room.
+    // The window's own children, shown or not: a hidden frame still needs its
+    // room, even before its widgets are built, so frames count from the model.
     QRect content;
     for (const QWidget* child : m_window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         content |= child->geometry();
+    for (const Frame* frame : m_form.frames()) {
+        const Twips& t = frame->geometry();
+        content |= QRect(m_twips.toPixels(t.left), m_twips.toPixels(t.top), m_twips.toPixels(t.width),
+                         m_twips.toPixels(t.height));
+    }
     const int margin = m_twips.toPixels(120);
     return {content.right() + 1 + margin, content.bottom() + 1 + margin};
 }

@@ -162,42 +162,55 @@ private slots:
         QTest::keyClick(velocity, Qt::Key_0);
         QCOMPARE(s.text("Label18"), QString());
 
-        const QStringList frameTitles = {"Calculation", "Variabels", "Selection"};
-        for (QWidget* widget : s.view->findChildren<QWidget*>()) {
-            if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget))
-                continue;
-            if (qobject_cast<QComboBox*>(widget->parentWidget()))
-                continue; // a chooser's own parts
-            const QString name = accessible(widget)->text(QAccessible::Name);
-            QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
-            QVERIFY2(!frameTitles.contains(name), qPrintable(widget->objectName()));
-        }
         QAccessibleInterface* inside = accessible(s.widget("Label18"));
         QVERIFY(inside->text(QAccessible::Name).contains(QLatin1String("inside diameter")));
         QCOMPARE(inside->text(QAccessible::Value), QString());
         QVERIFY(inside->state().readOnly);
         QVERIFY(!inside->state().focusable);
+
+        // Every mode's fields, each checked once its mode has shown and built them.
+        const QStringList frameTitles = {"Calculation", "Variabels", "Selection"};
+        int fields = 0;
+        for (const char* mode : {"Command_DN", "Command_Velocity", "Command_Flow"}) {
+            s.showMode(mode);
+            fields = 0;
+            for (QWidget* widget : s.view->findChildren<QWidget*>()) {
+                if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget))
+                    continue;
+                if (qobject_cast<QComboBox*>(widget->parentWidget()))
+                    continue; // a chooser's own parts
+                ++fields;
+                const QString name = accessible(widget)->text(QAccessible::Name);
+                QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
+                QVERIFY2(!frameTitles.contains(name), qPrintable(widget->objectName()));
+            }
+        }
+        QCOMPARE(fields, 13); // all three modes' entries, results and choosers
     }
 
     void captionsLabelTheirFields_data()
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("field");
-        QTest::newRow("velocity, DN mode") << "Label27" << "ComboVelocity_DN";
-        QTest::newRow("flow, DN mode") << "Label25" << "ComboLPM_DN";
-        QTest::newRow("nominal diameter, DN mode") << "Label26" << "ComboDN_DN";
-        QTest::newRow("inside diameter") << "Label19" << "Label18";
-        QTest::newRow("chooser, Velocity mode") << "Label12" << "ComboDN_Velocity";
-        QTest::newRow("flow, Velocity mode") << "Label13" << "ComboLPM_Velocity";
-        QTest::newRow("chooser, Flow mode") << "Label9" << "ComboDN_Flow";
-        QTest::newRow("velocity, Flow mode") << "Label10" << "ComboVelocity_Flow";
+        QTest::addColumn<QString>("mode"); // the button that shows the field; none for the start-up mode
+        QTest::newRow("velocity, DN mode") << "Label27" << "ComboVelocity_DN" << "";
+        QTest::newRow("flow, DN mode") << "Label25" << "ComboLPM_DN" << "";
+        QTest::newRow("nominal diameter, DN mode") << "Label26" << "ComboDN_DN" << "";
+        QTest::newRow("inside diameter") << "Label19" << "Label18" << "";
+        QTest::newRow("chooser, Velocity mode") << "Label12" << "ComboDN_Velocity" << "Command_Velocity";
+        QTest::newRow("flow, Velocity mode") << "Label13" << "ComboLPM_Velocity" << "Command_Velocity";
+        QTest::newRow("chooser, Flow mode") << "Label9" << "ComboDN_Flow" << "Command_Flow";
+        QTest::newRow("velocity, Flow mode") << "Label10" << "ComboVelocity_Flow" << "Command_Flow";
     }
 
     void captionsLabelTheirFields()
     {
         QFETCH(QString, caption);
         QFETCH(QString, field);
+        QFETCH(QString, mode);
         Session s(m_config->path());
+        if (!mode.isEmpty())
+            s.showMode(mode.toLatin1());
         auto* label = s.widget<QLabel>(caption.toLatin1());
         QWidget* widget = s.widget(field.toLatin1());
         QCOMPARE(label->buddy(), widget);

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 
 class TestFormView : public QObject {
@@ -47,8 +48,10 @@ private slots:
         QVERIFY(s.widget<QPushButton>("Command_DN")->font().bold());
         QVERIFY(!s.widget<QPushButton>("Command_Flow")->font().bold());
         QVERIFY(s.widget("VariabelsDN")->isVisible());
-        QVERIFY(!s.widget("VariabelsFlow")->isVisible());
-        QVERIFY(!s.widget("CalcVelocity")->isVisible());
+        // The hidden modes are built the first time they show, not before.
+        for (const char* hidden : {"CalcVelocity", "VariabelsVelocity", "ComboDN_Velocity", "CalcFlow",
+                                   "VariabelsFlow", "ComboVelocity_Flow", "Label4"})
+            QVERIFY2(!s.view->findChild<QWidget*>(QLatin1String(hidden)), hidden);
     }
 
     void oneKeystrokeUpdatesEveryDependentWidget()
@@ -142,7 +145,12 @@ private slots:
     void resultFieldsCanBeCopiedButNotEditedOrFocused()
     {
         Session s(m_config->path());
-        for (const char* name : {"ComboDN_DN", "ComboVelocity_Velocity", "ComboLPM_Flow", "ComboMPH_Flow"}) {
+        const std::pair<const char*, const char*> results[] = {{"Command_DN", "ComboDN_DN"},
+                                                               {"Command_Velocity", "ComboVelocity_Velocity"},
+                                                               {"Command_Flow", "ComboLPM_Flow"},
+                                                               {"Command_Flow", "ComboMPH_Flow"}};
+        for (const auto& [mode, name] : results) {
+            s.showMode(mode);
             auto* result = s.widget<QLineEdit>(name);
             QVERIFY(result->isReadOnly());
             QVERIFY(result->isEnabled());

@@ -68,19 +68,27 @@ private slots:
     void controlsSitWhereTheDesignPutsThemInTwips()
     {
         const auto px = [this](int twips) { return qRound(twips * m_dpi / 1440.0); };
-        for (const Control* control : m_run->form.controls()) {
-            const QWidget* widget = m_run->view->widgetFor(*control);
-            QVERIFY(widget);
-            const Twips& t = control->geometry();
-            QCOMPARE(widget->geometry(), QRect(px(t.left), px(t.top), px(t.width), px(t.height)));
-        }
+        // A mode's widgets are built when it first shows: check each mode once shown.
+        forEachMode([&] {
+            for (const Control* control : m_run->form.controls()) {
+                const QWidget* widget = m_run->view->widgetFor(*control);
+                const Frame* frame = control->kind() == ControlKind::Frame ? static_cast<const Frame*>(control)
+                                                                            : control->frame();
+                if (frame && !frame->isVisible() && !widget)
+                    continue;
+                QVERIFY2(widget, control->name().c_str());
+                const Twips& t = control->geometry();
+                QCOMPARE(widget->geometry(), QRect(px(t.left), px(t.top), px(t.width), px(t.height)));
+            }
+        });
         if (m_dpi == 96) // Qt's default scaling: pixel for pixel as the window always was
             QCOMPARE(m_run->view->findChild<QWidget*>("ComboLPM_DN")->geometry(), QRect(168, 64, 65, 24));
     }
 
     void everyCaptionFitsItsControl()
     {
-        const QList<Fit> fits = captionFits(*m_run->view);
+        QList<Fit> fits;
+        forEachMode([&] { fits += captionFits(*m_run->view); });
         QVERIFY(fits.size() > 20);
         for (const Fit& fit : fits)
             QVERIFY2(fit.needed <= fit.room, qPrintable(QStringLiteral("%1 needs %2 px, has %3")
@@ -108,6 +116,17 @@ private slots:
     }
 
 private:
+    // Shows each mode in turn, ending in DN mode as at start-up.
+    template <typename Check>
+    void forEachMode(Check check)
+    {
+        Form1& form = m_run->form;
+        for (Button* mode : {&form.Command_Velocity, &form.Command_Flow, &form.Command_DN}) {
+            form.click(*mode);
+            check();
+        }
+    }
+
     int m_dpi = 96;
     QTemporaryDir m_config;
     std::unique_ptr<Session> m_run;

@@ -120,6 +120,12 @@ private slots:
             right = std::max(right, child->geometry().right() + 1);
             bottom = std::max(bottom, child->geometry().bottom() + 1);
         }
+        // A hidden frame needs its room too, built or not.
+        for (const Frame* frame : run.form.frames()) {
+            QVERIFY(!frame->isVisible() || run.view->widgetFor(*frame));
+            right = std::max(right, pixels(frame->geometry().left, view) + pixels(frame->geometry().width, view));
+            bottom = std::max(bottom, pixels(frame->geometry().top, view) + pixels(frame->geometry().height, view));
+        }
         const int margin = pixels(120, view);
         const QSize designed(pixels(6250, view), pixels(4230, view));
         const QSize frame = view.frameGeometry().size() - view.size();

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <memory>
 
@@ -33,6 +34,8 @@ struct Session {
             qFatal("no widget %s", name);
         return w;
     }
+    // A mode's widgets are built when it first shows: show it by its button.
+    void showMode(const char* button) const { widget<QPushButton>(button)->click(); }
     QString text(const char* name) const
     {
         if (auto* edit = view->findChild<QLineEdit*>(QString::fromLatin1(name)))

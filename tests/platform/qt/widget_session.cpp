@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -149,20 +148,25 @@ struct WidgetSessionRunner::Live {
         form.start();
         view = std::make_unique<FormView>(form);
         watch.setView(view.get());
-        for (Control* control : form.controls())
-            controls.insert(view->widgetFor(*control), control);
         view->show();
     }
 
     QWindow* window() const { return view->windowHandle(); }
+    // Null for a control of a frame that has not shown yet.
     QWidget* widget(const Control& control) const { return view->widgetFor(control); }
+    bool shows(const Control& control) const
+    {
+        const QWidget* w = widget(control);
+        return w && w->isVisible();
+    }
 
     // The control a widget belongs to, null for the window itself.
     Control* controlOf(const QWidget* widget) const
     {
         for (; widget && widget != view.get(); widget = widget->parentWidget())
-            if (Control* control = controls.value(widget))
-                return control;
+            for (Control* control : form.controls())
+                if (view->widgetFor(*control) == widget)
+                    return control;
         return nullptr;
     }
 
@@ -170,7 +174,7 @@ struct WidgetSessionRunner::Live {
     {
         std::vector<Control*> shown;
         for (Control* control : form.controls())
-            if (widget(*control)->isVisible())
+            if (shows(*control))
                 shown.push_back(control);
         return shown;
     }
@@ -181,7 +185,6 @@ struct WidgetSessionRunner::Live {
     EventWatch watch;
     SessionOracle oracle;
     std::unique_ptr<FormView> view;
-    QHash<const QWidget*, Control*> controls;
 };
 
 WidgetSessionRunner::WidgetSessionRunner(ChoiceSource& choices) : m_choices(choices) {}
@@ -609,7 +612,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::wheel(Live& live)
     const std::vector<Control*> shown = live.shownControls();
     Control* target = shown[m_choices.below(static_cast<unsigned>(shown.size()))];
     for (Control* chooser : {&live.form.ComboDN_Velocity, &live.form.ComboDN_Flow})
-        if (live.widget(*chooser)->isVisible() && m_choices.below(2) == 0)
+        if (live.shows(*chooser) && m_choices.below(2) == 0)
             target = chooser;
     QWidget* widget = live.widget(*target);
     const QPoint at = widget->mapTo(live.view.get(), pointIn(widget));

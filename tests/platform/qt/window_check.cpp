@@ -183,6 +183,11 @@ std::string CompareWindowWithModel(const Form1& form, const FormView& view)
 
     for (const Control* control : form.controls()) {
         const QWidget* widget = view.widgetFor(*control);
+        // A frame's widgets are built the first time it shows, then kept.
+        const Frame* frame =
+            control->kind() == ControlKind::Frame ? static_cast<const Frame*>(control) : control->frame();
+        if (!widget && frame && !frame->isVisible() && !view.widgetFor(*frame))
+            continue;
         if (!widget || widget->objectName() != QString::fromStdString(control->name()))
             return say(control->name(), " has no widget of its name");
         const QWidget* parent = control->frame() ? view.widgetFor(*control->frame()) : &view;
