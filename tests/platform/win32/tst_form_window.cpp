@@ -32,6 +32,42 @@ LOGFONTW fontOf(HWND window)
     return font;
 }
 
+// The darkness a control draws into a bitmap of its own, summed over its client area.
+long long inkOf(HWND window)
+{
+    RECT r;
+    GetClientRect(window, &r);
+    HDC screen = GetDC(window);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, r.right, r.bottom);
+    ReleaseDC(window, screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    long long ink = 0;
+    for (int y = 0; y < r.bottom; ++y)
+        for (int x = 0; x < r.right; ++x)
+            ink += 255 - GetGValue(GetPixel(dc, x, y));
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return ink;
+}
+
+// The darkness of a button's caption alone: its drawing less the drawing of the bare button.
+long long captionInk(HWND button)
+{
+    const std::wstring caption = [&] {
+        wchar_t text[64] = {};
+        GetWindowTextW(button, text, 64);
+        return std::wstring(text);
+    }();
+    const long long drawn = inkOf(button);
+    SetWindowTextW(button, L"");
+    const long long bare = inkOf(button);
+    SetWindowTextW(button, caption.c_str());
+    return drawn - bare;
+}
+
 // Every control shows exactly the model's text.
 void expectControlsShowModel(const WindowHarness& h)
 {
@@ -72,6 +108,19 @@ TEST(FormWindow, StartsInDnModeWithTheFocusInTheFlowField)
     EXPECT_EQ(fontOf(h.handle(h.form.Command_DN)).lfWeight, FW_BOLD);
     EXPECT_EQ(fontOf(h.handle(h.form.Command_Flow)).lfWeight, FW_NORMAL);
     expectControlsShowModel(h);
+}
+
+TEST(FormWindow, TheCurrentModesButtonIsDrawnBold)
+{
+    // Drawn, not only handed a font: the caption's ink follows the mode.
+    WindowHarness h;
+    HWND dn = h.handle(h.form.Command_DN);
+    const long long boldDn = captionInk(dn);
+    h.click(h.form.Command_Velocity);
+    ASSERT_FALSE(h.form.Command_DN.fontBold());
+    const long long regularDn = captionInk(dn);
+    ASSERT_GT(regularDn, 0);
+    EXPECT_GT(boldDn, regularDn * 6 / 5) << boldDn << " against " << regularDn;
 }
 
 TEST(FormWindow, OneKeystrokeRecalculatesAndConvertsBothWays)
