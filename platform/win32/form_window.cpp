@@ -4,6 +4,7 @@
 #include "platform/win32/dpi.h"
 #include "platform/win32/utf.h"
 #include "platform/win32/window_placement.h"
+#include "platform/win32/window_text.h"
 #include "window/form1.h"
 
 #include <commctrl.h>
@@ -25,13 +26,6 @@ constexpr int kMarginTwips = 120;
 constexpr double kFontStep = 0.25;
 constexpr double kMinimumPointSize = 7.0;
 
-std::wstring windowText(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 const std::string& modelText(const Control& control)
 {
     switch (control.kind()) {
@@ -51,16 +45,9 @@ const std::string& modelText(const Control& control)
 // Whether a static label's text fits its width in its font.
 bool labelTextFits(HWND label)
 {
-    const std::wstring text = windowText(label);
     RECT client;
     GetClientRect(label, &client);
-    HDC dc = GetDC(label);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(label, dc);
-    return size.cx <= client.right;
+    return TextWidth(label) <= client.right;
 }
 
 void registerClasses(HINSTANCE instance)
@@ -395,7 +382,7 @@ void FormWindow::controlChanged(const Control& control)
     case ControlKind::ResultField: {
         // Only a real difference is written, so the caret of an unchanged field stays put.
         const std::wstring text = Widen(modelText(control));
-        if (windowText(item.handle) != text) {
+        if (WindowText(item.handle) != text) {
             m_writing = true;
             SetWindowTextW(item.handle, text.c_str());
             m_writing = false;
@@ -457,7 +444,7 @@ void FormWindow::handleCommand(HWND from, WORD code)
     case ControlKind::EntryField:
         // Keystrokes, paste, cut and undo all end here; the model's own writes do not.
         if (code == EN_CHANGE && !m_writing)
-            m_form.type(static_cast<EntryField&>(control), Narrow(windowText(from)));
+            m_form.type(static_cast<EntryField&>(control), Narrow(WindowText(from)));
         break;
     case ControlKind::DnChooser:
         if (code == CBN_SELCHANGE) {

@@ -1,5 +1,7 @@
 #include "platform/win32/result_field.h"
 
+#include "platform/win32/window_text.h"
+
 #include <commctrl.h>
 
 #include <string>
@@ -8,13 +10,6 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 0x4f52; // any value unique among this field's subclasses
 enum MenuCommand : UINT { kCopy = 1, kSelectAll = 2 };
-
-std::wstring textOf(HWND edit)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 int charAt(HWND edit, LPARAM point)
 {
@@ -38,7 +33,7 @@ void paintCut(HWND edit)
     SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
     HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
     SetBkMode(dc, TRANSPARENT);
-    const std::wstring whole = textOf(edit);
+    const std::wstring whole = WindowText(edit);
     DrawTextW(dc, whole.c_str(), static_cast<int>(whole.size()), &text,
               DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | DT_LEFT | DT_TOP);
     SelectObject(dc, old);
@@ -138,18 +133,11 @@ void MakeResultField(HWND edit, ResultFieldHost& host)
 
 bool ResultTextFits(HWND edit)
 {
-    const std::wstring text = textOf(edit);
-    if (text.empty())
+    if (GetWindowTextLengthW(edit) == 0)
         return true;
     RECT area;
     SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
-    HDC dc = GetDC(edit);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(edit, dc);
-    return size.cx <= area.right - area.left;
+    return TextWidth(edit) <= area.right - area.left;
 }
 
 void ClearResultSelection(HWND edit)
