@@ -43,13 +43,7 @@ chmod 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=xcb # the display above, whatever the caller names
 
-cpu_ticks() {
-  local stat rest
-  stat=$(<"/proc/$1/stat")
-  rest=${stat##*) }
-  read -ra f <<<"$rest"
-  echo $((f[11] + f[12]))
-}
+source bench/proc_cpu.sh
 
 # count KIND N: one run; appends "KIND instructions" to the data file.
 count() {

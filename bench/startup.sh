@@ -80,13 +80,7 @@ mkdir -p "$work/config"
 export XDG_CONFIG_HOME=$work/config # the user's own settings stay untouched
 clk_tck=$(getconf CLK_TCK)
 
-cpu_ticks() {
-  local stat rest
-  stat=$(<"/proc/$1/stat")
-  rest=${stat##*) }
-  read -ra f <<<"$rest"
-  echo $((f[11] + f[12]))
-}
+source bench/proc_cpu.sh
 
 # Nanoseconds on a CPU, summed over the live threads.
 cpu_ns() {
