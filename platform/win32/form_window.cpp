@@ -10,6 +10,7 @@
 #include "window/form1.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <algorithm>
 #include <string>
@@ -69,6 +70,9 @@ const std::string& form_window::ModelText(const Control& control)
 FormWindow::FormWindow(Form1& form, HINSTANCE instance) : m_form(form), m_instance(instance)
 {
     registerClasses(instance);
+    // A single-threaded apartment: a screen reader's calls to the controls'
+    // accessible objects then arrive through this thread's message loop.
+    m_comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     m_window = CreateWindowExW(kWindowExStyle, kWindowClass, Widen(form.caption()).c_str(), kWindowStyle, CW_USEDEFAULT,
                                CW_USEDEFAULT, 100, 100, nullptr, nullptr, instance, nullptr);
     SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -97,6 +101,8 @@ FormWindow::~FormWindow()
     }
     for (auto& [key, font] : m_fonts)
         DeleteObject(font);
+    if (m_comStarted)
+        CoUninitialize();
 }
 
 HWND FormWindow::handleFor(const Control& control) const
@@ -208,6 +214,7 @@ void FormWindow::controlChanged(const Control& control)
         break;
     }
     }
+    announceChange(item);
 }
 
 void FormWindow::focusChanged(const Control* focused)
@@ -218,7 +225,10 @@ void FormWindow::focusChanged(const Control* focused)
     m_settingFocus = true;
     SetFocus(item->handle);
     m_settingFocus = false;
-    // Focus that arrives by Tab or by the program selects the entry, so typing replaces it.
-    if (focused->kind() == ControlKind::EntryField)
+    // Focus that arrives by Tab or by the program selects the entry, so typing
+    // replaces it; that selection is now the one.
+    if (focused->kind() == ControlKind::EntryField) {
         SendMessageW(item->handle, EM_SETSEL, 0, -1);
+        clearResultSelections();
+    }
 }

@@ -27,7 +27,8 @@ void FormWindow::createControl(Control& control)
 {
     HWND parent = control.frame() ? m_items.at(control.frame()).handle : m_window;
     const std::wstring name = Widen(control.name());
-    Item item{&control};
+    Item item;
+    item.control = &control;
     auto child = [&](DWORD exStyle, const wchar_t* cls, const std::wstring& text, DWORD style) {
         return CreateWindowExW(exStyle, cls, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
                                parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + m_items.size())), m_instance,
@@ -81,7 +82,8 @@ void FormWindow::createControl(Control& control)
     }
     if (control.isFocusable())
         SetWindowSubclass(item.handle, &FormWindow::controlProc, kControlSubclass, reinterpret_cast<DWORD_PTR>(this));
-    if (control.kind() == ControlKind::Label || control.kind() == ControlKind::ResultField) {
+    if (control.kind() == ControlKind::Label || control.kind() == ControlKind::ResultField ||
+        control.kind() == ControlKind::EntryField) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -90,6 +92,9 @@ void FormWindow::createControl(Control& control)
         tool.lpszText = const_cast<wchar_t*>(L"");
         SendMessageW(m_toolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
+    ServeAccessible(item.handle, *this);
+    if (item.groupBox)
+        ServeAccessible(item.groupBox, *this);
     m_items[&control] = item;
     m_controls[item.handle] = &control;
 }

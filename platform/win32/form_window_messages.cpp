@@ -2,6 +2,7 @@
 // focus, moves and the end of the session, each handed to the model.
 #include "platform/win32/form_window.h"
 
+#include "platform/win32/cut_text.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/form_window_shared.h"
 #include "platform/win32/result_field.h"
@@ -17,6 +18,16 @@ void FormWindow::resultSelected(HWND field)
 {
     clearResultSelections(field);
     m_pendingResult = field;
+    // One selection shows at a time: the focused entry's gives way.
+    HWND focus = GetFocus();
+    const Item* focused = itemFor(focus);
+    if (focused && focused->control->kind() == ControlKind::EntryField) {
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(focus, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        if (start != end)
+            SendMessageW(focus, EM_SETSEL, end, end);
+    }
 }
 
 void FormWindow::clearResultSelections(HWND except)
@@ -183,6 +194,14 @@ LRESULT FormWindow::handleControlKey(Item& item, UINT message, WPARAM wParam, LP
     switch (message) {
     case WM_SETFOCUS: {
         const LRESULT result = DefSubclassProc(item.handle, message, wParam, lParam);
+        if (control.kind() == ControlKind::EntryField) {
+            // The field shows its whole number while it is edited; and a result
+            // selected meanwhile stays the one selection (focus by Tab selects
+            // the entry afresh, and that clears the result's).
+            InvalidateRect(item.handle, nullptr, TRUE);
+            if (m_pendingResult)
+                resultSelected(m_pendingResult);
+        }
         // A focus move made by the system (mouse, activation) reaches the model;
         // should the model keep the focus elsewhere, the controls follow it.
         if (!m_settingFocus) {
@@ -223,9 +242,27 @@ LRESULT FormWindow::handleControlKey(Item& item, UINT message, WPARAM wParam, LP
             return 0;
         }
         break;
+    case WM_KILLFOCUS:
+        InvalidateRect(item.handle, nullptr, TRUE); // left alone, a number too long shows cut
+        break;
+    case WM_PAINT:
+        if (control.kind() == ControlKind::EntryField && GetFocus() != item.handle && !EditTextFits(item.handle)) {
+            PaintCutText(item.handle);
+            return 0;
+        }
+        break;
     case WM_LBUTTONDOWN:
         if (control.kind() == ControlKind::EntryField)
             clearResultSelections();
+        break;
+    case WM_CONTEXTMENU:
+        // The entry's own menu acts on the entry: it takes the focus, as a
+        // click would, and its selection becomes the one.
+        if (control.kind() == ControlKind::EntryField) {
+            clearResultSelections();
+            if (GetFocus() != item.handle)
+                SetFocus(item.handle);
+        }
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 // cut, with the whole text in the tooltip.
 #include "platform/win32/form_window.h"
 
+#include "platform/win32/cut_text.h"
 #include "platform/win32/form_window_shared.h"
 #include "platform/win32/utf.h"
 #include "platform/win32/window_text.h"
@@ -50,23 +51,37 @@ bool FormWindow::isSelectable(const Item& item) const
     return item.control->kind() == ControlKind::ResultField || item.control == &m_form.Label18;
 }
 
+bool FormWindow::isNumberField(const Item& item) const
+{
+    return item.control->kind() == ControlKind::EntryField || isSelectable(item);
+}
+
 bool FormWindow::textFits(const Item& item) const
 {
-    return isSelectable(item) ? ResultTextFits(item.handle) : labelTextFits(item.handle);
+    return isNumberField(item) ? EditTextFits(item.handle) : labelTextFits(item.handle);
 }
 
 void FormWindow::fitText(const Item& item)
 {
     const ControlKind kind = item.control->kind();
-    if (kind != ControlKind::Label && kind != ControlKind::ResultField)
+    if (kind != ControlKind::Label && kind != ControlKind::ResultField && kind != ControlKind::EntryField)
         return;
+    // The room the text has: an edit's formatting rectangle, a label's client area.
+    RECT room;
+    if (isNumberField(item))
+        SendMessageW(item.handle, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+    else
+        GetClientRect(item.handle, &room);
     Font font = item.control->font();
-    const double design = font.pointSize;
-    SendMessageW(item.handle, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(font)), FALSE);
-    for (double size = design - kFontStep; !textFits(item) && size >= kMinimumPointSize - 1e-9; size -= kFontStep) {
+    HFONT chosen = fontFor(font);
+    for (double size = font.pointSize - kFontStep;
+         TextWidth(item.handle, chosen) > room.right - room.left && size >= kMinimumPointSize - 1e-9; size -= kFontStep) {
         font.pointSize = size;
-        SendMessageW(item.handle, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(font)), FALSE);
+        chosen = fontFor(font);
     }
+    // Set only when it changes, so that typing into an entry keeps its caret and scroll.
+    if (reinterpret_cast<HFONT>(SendMessageW(item.handle, WM_GETFONT, 0, 0)) != chosen)
+        SendMessageW(item.handle, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), FALSE);
     InvalidateRect(item.handle, nullptr, TRUE);
     updateToolTip(item);
 }
@@ -74,7 +89,7 @@ void FormWindow::fitText(const Item& item)
 void FormWindow::updateToolTip(const Item& item)
 {
     const ControlKind kind = item.control->kind();
-    if (kind != ControlKind::Label && kind != ControlKind::ResultField)
+    if (kind != ControlKind::Label && kind != ControlKind::ResultField && kind != ControlKind::EntryField)
         return;
     // The whole text, only where it is shown cut.
     std::wstring text = textFits(item) ? std::wstring() : Widen(ModelText(*item.control));
