@@ -78,8 +78,11 @@ LRESULT CALLBACK resultProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPara
             host.resultSelected(edit);
         InvalidateRect(edit, nullptr, TRUE);
         return 0;
-    case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
+        // The system's own handling turns the release into WM_CONTEXTMENU; the
+        // edit's would first take the focus.
+        return DefWindowProcW(edit, message, wParam, lParam);
+    case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
         return 0;

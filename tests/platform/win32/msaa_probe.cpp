@@ -1,7 +1,8 @@
 // Reads the running program's window the way a screen reader does: from
 // another process, through AccessibleObjectFromWindow and AccessibleChildren.
 //   msaa_probe tree            one line per visible object: role, name, value, states
-//   msaa_probe events SECONDS  the value, state and name changes raised meanwhile
+//   msaa_probe events SECONDS  the value, state and description changes raised meanwhile
+//   msaa_probe where NAME      the screen position of the middle of the object so named
 // Exits non-zero when the window or its accessible object cannot be reached.
 #include <windows.h>
 
@@ -9,7 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cwchar>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -79,6 +80,7 @@ std::wstring stateText(long state)
 struct Facts {
     std::wstring role, name, value, states;
     bool visible = true;
+    POINT middle{};
 };
 
 Facts factsOf(IAccessible* object)
@@ -99,11 +101,21 @@ Facts factsOf(IAccessible* object)
         facts.states = stateText(state.v.lVal);
         facts.visible = !(state.v.lVal & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN));
     }
+    long left = 0, top = 0, width = 0, height = 0;
+    if (SUCCEEDED(object->accLocation(&left, &top, &width, &height, me)))
+        facts.middle = {left + width / 2, top + height / 2};
     return facts;
 }
 
+std::wstring g_wanted; // `where`: the name to find, and nothing printed but its place
+
 void print(const Facts& facts, int depth)
 {
+    if (!g_wanted.empty()) {
+        if (facts.name == g_wanted)
+            std::printf("%ld %ld\n", facts.middle.x, facts.middle.y);
+        return;
+    }
     std::printf("%s%s | %s | %s | %s\n", std::string(static_cast<std::size_t>(depth) * 2, ' ').c_str(),
                 utf8(facts.role).c_str(), utf8(facts.name).c_str(), utf8(facts.value).c_str(), utf8(facts.states).c_str());
 }
@@ -198,6 +210,11 @@ int main(int argc, char** argv)
         }
         UnhookWinEvent(hook);
         return 0;
+    }
+    if (mode == "where" && argc > 2) {
+        g_wanted.resize(std::strlen(argv[2]));
+        g_wanted.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, argv[2], -1, g_wanted.data(),
+                                                                      static_cast<int>(g_wanted.size()) + 1) - 1));
     }
     IAccessible* client = nullptr;
     if (const HRESULT result = AccessibleObjectFromWindow(top, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,

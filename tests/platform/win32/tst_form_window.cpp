@@ -25,13 +25,6 @@ RECT rectInParent(HWND child)
     return r;
 }
 
-LOGFONTW fontOf(HWND window)
-{
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
-    return font;
-}
-
 // The darkness a control draws into a bitmap of its own, summed over its client area.
 long long inkOf(HWND window)
 {
@@ -68,16 +61,18 @@ long long captionInk(HWND button)
     return drawn - bare;
 }
 
-// Every control shows exactly the model's text.
+// Every control shows exactly the model's text, and screen readers read it.
 void expectControlsShowModel(const WindowHarness& h)
 {
     for (const Control* c : h.form.controls()) {
         switch (c->kind()) {
         case ControlKind::EntryField:
             EXPECT_EQ(h.text(*c), W(static_cast<const EntryField*>(c)->text())) << c->name();
+            EXPECT_EQ(readAccessible(h.handle(*c)).value, h.text(*c)) << c->name();
             break;
         case ControlKind::ResultField:
             EXPECT_EQ(h.text(*c), W(static_cast<const ResultField*>(c)->text())) << c->name();
+            EXPECT_EQ(readAccessible(h.handle(*c)).value, h.text(*c)) << c->name();
             break;
         case ControlKind::Label:
             EXPECT_EQ(h.text(*c), W(static_cast<const Label*>(c)->caption())) << c->name();
@@ -85,6 +80,7 @@ void expectControlsShowModel(const WindowHarness& h)
         case ControlKind::DnChooser:
             EXPECT_EQ(SendMessageW(h.handle(*c), CB_GETCURSEL, 0, 0), static_cast<const DnChooser*>(c)->listIndex())
                 << c->name();
+            EXPECT_EQ(readAccessible(h.handle(*c)).value, W(static_cast<const DnChooser*>(c)->text())) << c->name();
             break;
         default:
             break;
