@@ -68,24 +68,19 @@ public:
     // IAccessible: what the facts say about the control itself.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
-        AccessibleFacts facts;
-        if (isSelf(child) && factsFor(facts) && !facts.name.empty())
-            return answer(facts.name, name);
-        return m_standard->get_accName(child, name);
+        return textAnswer(child, name, [](const AccessibleFacts& f) { return f.name.empty() ? nullptr : &f.name; },
+                          [&] { return m_standard->get_accName(child, name); });
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
     {
-        AccessibleFacts facts;
-        if (isSelf(child) && factsFor(facts) && facts.hasValue)
-            return answer(facts.value, value);
-        return m_standard->get_accValue(child, value);
+        return textAnswer(child, value, [](const AccessibleFacts& f) { return f.hasValue ? &f.value : nullptr; },
+                          [&] { return m_standard->get_accValue(child, value); });
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override
     {
-        AccessibleFacts facts;
-        if (isSelf(child) && factsFor(facts) && !facts.description.empty())
-            return answer(facts.description, description);
-        return m_standard->get_accDescription(child, description);
+        return textAnswer(child, description,
+                          [](const AccessibleFacts& f) { return f.description.empty() ? nullptr : &f.description; },
+                          [&] { return m_standard->get_accDescription(child, description); });
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
@@ -155,6 +150,17 @@ public:
     }
 
 private:
+    // The facts' text about the control itself where `held` finds one, else the proxy's answer.
+    template <typename Held, typename Ask>
+    HRESULT textAnswer(const VARIANT& child, BSTR* out, Held held, Ask ask) const
+    {
+        AccessibleFacts facts;
+        if (isSelf(child) && factsFor(facts))
+            if (const std::wstring* text = held(facts))
+                return answer(*text, out);
+        return ask();
+    }
+
     // A client may keep the object after the window is gone: then the facts
     // (and the source that held them) are no longer asked.
     bool factsFor(AccessibleFacts& facts) const { return IsWindow(m_window) && m_source.accessibleFacts(m_window, facts); }
