@@ -1,5 +1,5 @@
-// One selection at a time, and it is what Ctrl+C copies: a result's, made with
-// the mouse, or the focused entry's.
+// Copying: a result selected with the mouse copies with Ctrl+C while the focus
+// stays put; one selection shows at a time, and it is what Ctrl+C copies.
 #include "window_harness.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,52 @@ bool hasSelection(HWND edit)
 }
 
 } // namespace
+
+TEST(FormWindow, CtrlCCopiesASelectedResultWithoutMovingTheFocus)
+{
+    WindowHarness h;
+    h.click(h.form.Command_Flow);
+    ASSERT_EQ(h.focused(), &h.form.ComboVelocity_Flow);
+    h.type(L"1");
+    h.key(VK_TAB, true); // back to the nominal diameter
+    h.key(VK_HOME);      // its first label, "15"
+    ASSERT_EQ(h.form.ComboDN_Flow.text(), "15");
+    ASSERT_EQ(h.text(h.form.ComboLPM_Flow), L"10.6");
+    h.click(h.form.ComboVelocity_Flow);
+    ASSERT_EQ(h.focused(), &h.form.ComboVelocity_Flow);
+
+    h.doubleClick(h.form.ComboMPH_Flow);
+    EXPECT_EQ(h.focused(), &h.form.ComboVelocity_Flow);
+    EXPECT_EQ(h.form.focused(), &h.form.ComboVelocity_Flow);
+    h.key('C', false, true, 0x03);
+    EXPECT_EQ(WindowHarness::clipboardText(), L"0.64");
+
+    h.drag(h.form.ComboLPM_Flow, 200, 0); // right to left, past both ends: the whole text
+    h.key('C', false, true, 0x03);
+    EXPECT_EQ(WindowHarness::clipboardText(), L"10.6");
+    EXPECT_EQ(h.focused(), &h.form.ComboVelocity_Flow);
+    EXPECT_EQ(h.text(h.form.ComboVelocity_Flow), L"1");
+
+    // A keystroke in the entry makes its own selection the one Ctrl+C copies.
+    h.type(L"2");
+    SendMessageW(h.handle(h.form.ComboVelocity_Flow), EM_SETSEL, 0, -1);
+    h.key('C', false, true, 0x03);
+    EXPECT_EQ(WindowHarness::clipboardText(), L"12");
+    EXPECT_EQ(h.text(h.form.ComboLPM_Flow), L"127.23");
+}
+
+TEST(FormWindow, TheInsideDiameterCopiesLikeAResult)
+{
+    WindowHarness h;
+    h.type(L"36");
+    h.doubleClick(h.form.Label18);
+    EXPECT_EQ(h.focused(), &h.form.ComboLPM_DN);
+    EXPECT_EQ(h.form.FocusLPM_DN, 1);
+    h.key('C', false, true, 0x03);
+    EXPECT_EQ(WindowHarness::clipboardText(), L"19.5");
+    EXPECT_EQ(h.text(h.form.ComboLPM_DN), L"36");
+}
+
 
 TEST(Selection, SelectingAResultClearsTheEntrysAndTabbingIntoAnEntryClearsTheResults)
 {
@@ -72,14 +118,11 @@ TEST(Selection, OnlyCtrlWithCMakesTheKeyACopyOfTheResult)
 TEST(Selection, ADragInAResultSelectsFromPressToRelease)
 {
     WindowHarness h;
-    h.type(L"100");
-    HWND field = h.handle(h.form.ComboMPH_DN);
-    ASSERT_EQ(h.text(h.form.ComboMPH_DN), L"6.0");
     h.click(h.form.Command_Flow);
-    h.key(VK_TAB, true);
-    h.key(VK_END);
+    h.key(VK_TAB, true); // the nominal diameter
+    h.key(VK_DOWN);      // "15": a flow of four digits and more
     h.click(h.form.ComboVelocity_Flow);
-    field = h.handle(h.form.ComboLPM_Flow);
+    HWND field = h.handle(h.form.ComboLPM_Flow);
     const std::wstring whole = h.text(h.form.ComboLPM_Flow);
     ASSERT_GE(whole.size(), 4u);
     const auto middle = static_cast<int>(LOWORD(SendMessageW(field, EM_POSFROMCHAR, 2, 0)));

@@ -1,10 +1,12 @@
-// A long number the program writes into an entry field: drawn smaller, then
-// its start with an ellipsis while the field is not being edited; whole in the
-// control, the tooltip, the copy and what a screen reader reads.
+// Long numbers, in results and written by the program into entry fields: drawn
+// smaller, then their start with an ellipsis (in an entry while it is not
+// being edited); whole in the control, the tooltip, the copy and what a screen
+// reader reads.
 #include "window_harness.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -39,6 +41,54 @@ bool drawnWithEllipsis(HWND field)
 }
 
 } // namespace
+
+TEST(FormWindow, ALongResultIsDrawnSmallerThenCutButNeverShownAsAnotherNumber)
+{
+    WindowHarness h;
+    h.click(h.form.Command_Flow);
+    h.key(VK_TAB, true);
+    for (int i = 0; i < 14; ++i)
+        h.key(VK_DOWN); // down to the last label, "300"
+    ASSERT_EQ(h.form.ComboDN_Flow.text(), "300");
+    h.click(h.form.ComboVelocity_Flow);
+    HWND field = h.handle(h.form.ComboLPM_Flow);
+    auto enterVelocity = [&](const wchar_t* velocity) {
+        SendMessageW(h.handle(h.form.ComboVelocity_Flow), EM_SETSEL, 0, -1);
+        h.type(velocity);
+        return W(h.form.ComboLPM_Flow.text());
+    };
+    auto pointsShown = [&] { return -fontOf(field).lfHeight; };
+    const LONG design = std::lround(9.75 * h.window->dpi() / 72.0);
+    const LONG minimum = std::lround(7.0 * h.window->dpi() / 72.0);
+
+    EXPECT_EQ(enterVelocity(L"1"), L"4241.08");
+    EXPECT_EQ(pointsShown(), design);
+    EXPECT_EQ(h.window->toolTipFor(h.form.ComboLPM_Flow), L"");
+
+    // Too wide in the designed type, whole in a smaller one.
+    EXPECT_EQ(enterVelocity(L"1000"), L"4241082.0");
+    EXPECT_LT(pointsShown(), design);
+    EXPECT_GE(pointsShown(), minimum);
+    EXPECT_EQ(h.text(h.form.ComboLPM_Flow), L"4241082.0");
+    EXPECT_EQ(h.window->toolTipFor(h.form.ComboLPM_Flow), L"");
+
+    // Too wide even at the smallest readable size: cut, and the whole text at hand.
+    const std::wstring whole = enterVelocity(L"1e9");
+    ASSERT_GT(whole.size(), 12u);
+    EXPECT_EQ(pointsShown(), minimum);
+    EXPECT_EQ(h.text(h.form.ComboLPM_Flow), whole); // the control holds it all
+    EXPECT_EQ(h.window->toolTipFor(h.form.ComboLPM_Flow), whole);
+    h.doubleClick(h.form.ComboLPM_Flow);
+    h.key('C', false, true, 0x03);
+    EXPECT_EQ(WindowHarness::clipboardText(), whole);
+
+    // Back to a short number: the designed type again, no tooltip.
+    h.click(h.form.ComboVelocity_Flow);
+    EXPECT_EQ(enterVelocity(L"1"), L"4241.08");
+    EXPECT_EQ(pointsShown(), design);
+    EXPECT_EQ(h.window->toolTipFor(h.form.ComboLPM_Flow), L"");
+}
+
 
 TEST(LongEntry, IsDrawnSmallerThenCutWhileNotEditedAndStaysWholeElsewhere)
 {
