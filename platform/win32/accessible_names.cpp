@@ -12,7 +12,7 @@ constexpr const wchar_t* kDiameter = L"Nominal Diameter";
 
 std::wstring AccessibleName(std::string_view controlName)
 {
-    static constexpr std::array<std::pair<std::string_view, const wchar_t*>, 13> names{{
+    static constexpr std::array<std::pair<std::string_view, const wchar_t*>, 19> names{{
         {"ComboVelocity_DN", kVelocity},
         {"ComboLPM_DN", kLitres},
         {"ComboMPH_DN", kCubicMetres},
@@ -26,6 +26,14 @@ std::wstring AccessibleName(std::string_view controlName)
         {"ComboMPH_Flow", L"Flow, cubic metres per hour, result"},
         {"ComboDN_Flow", kDiameter},
         {"ComboVelocity_Flow", kVelocity},
+        // A mode's frames say the mode: a screen reader names the group the
+        // focus enters, so a mode switch is heard.
+        {"CalcDN", L"Calculation, DN mode"},
+        {"VariabelsDN", L"Variabels, DN mode"},
+        {"CalcVelocity", L"Calculation, Velocity mode"},
+        {"VariabelsVelocity", L"Variabels, Velocity mode"},
+        {"CalcFlow", L"Calculation, Flow mode"},
+        {"VariabelsFlow", L"Variabels, Flow mode"},
     }};
     for (const auto& [control, name] : names)
         if (control == controlName)

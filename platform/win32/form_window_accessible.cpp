@@ -23,9 +23,11 @@ bool FormWindow::accessibleFacts(HWND window, AccessibleFacts& facts) const
     facts.name = AccessibleName(control.name());
     switch (control.kind()) {
     case ControlKind::Frame:
-        // The container and the box drawn in it are one group, named by its caption.
+        // The container and the box drawn in it are one group, named by its
+        // caption (and a mode's frames by their mode).
         facts.role = ROLE_SYSTEM_GROUPING;
-        facts.name = Widen(static_cast<const Frame&>(control).caption());
+        if (facts.name.empty())
+            facts.name = Widen(static_cast<const Frame&>(control).caption());
         facts.removedStates = STATE_SYSTEM_FOCUSABLE;
         break;
     case ControlKind::Button: {

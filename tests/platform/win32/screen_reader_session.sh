@@ -23,7 +23,7 @@ expect_tree() {
   missing=$(grep -vxF -f "$work/tree" || true)
   [ -z "$missing" ] || fail "after $what, missing: $missing"
   [ "$(grep -c '^client |' "$work/tree")" = 1 ] || fail "after $what, a control with the role client"
-  ! grep -E '^[a-z ]+ \| (Selection|Calculation|Variabels) \|' "$work/tree" | grep -qv '^grouping' ||
+  ! grep -E '^[a-z ]+ \| (Selection|Calculation|Variabels)\b' "$work/tree" | grep -qv '^grouping' ||
     fail "after $what, a control named by a frame's caption"
 }
 
@@ -43,8 +43,8 @@ push button | Velocity |  | focusable
 push button | Flow |  | focusable
 push button | Exit |  | focusable
 grouping | Selection |  |
-grouping | Calculation |  |
-grouping | Variabels |  |
+grouping | Calculation, DN mode |  |
+grouping | Variabels, DN mode |  |
 static text | Nominal Diameter: |  |
 text | Nominal diameter, result |  | read-only
 text | Calculated inside diameter, millimetres, result | 0 | read-only
@@ -75,6 +75,7 @@ LINES
   expect_tree "Flow mode" <<'LINES'
 push button | DN |  | focusable
 push button | Flow |  | checked focusable
+grouping | Variabels, Flow mode |  |
 text | Flow, litres per minute, result | 96.51 | read-only
 text | Flow, cubic metres per hour, result | 5.79 | read-only
 combo box | Nominal Diameter | 32 | focusable
@@ -100,6 +101,7 @@ LINES
   expect_tree "Velocity mode" <<'LINES'
 push button | Velocity |  | checked focusable
 push button | Flow |  | focusable
+grouping | Calculation, Velocity mode |  |
 text | Velocity, metres per second, result | 2.0 | read-only
 combo box | Nominal Diameter | 300 | focusable
 text | Flow, litres per minute | 8482.16 | focusable focused
