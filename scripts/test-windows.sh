@@ -65,7 +65,7 @@ wineserver -p60 2>/dev/null || true # keep the server for all the runs below
 failed=0
 for suite in core/tst_core window/tst_window modes/tst_modes session/tst_session platform/win32/tst_form_window; do
   step "$suite"
-  if ! wine "$root/tree/tests/$suite.exe" --gtest_brief=1 2>&1 | tr -d '\r'; then
+  if ! timeout 900 wine "$root/tree/tests/$suite.exe" --gtest_brief=1 2>&1 | tr -d '\r'; then
     echo "FAILED under Wine: $suite" >&2
     failed=1
   fi

@@ -7,8 +7,11 @@
 probe_exe=$root/tree/tests/platform/win32/msaa_probe.exe
 probe() { timeout 60 wine "$probe_exe" "$@" 2>&1 | tr -d '\r'; }
 clipboard() { sleep 0.4; timeout 10 xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true; }
-press() { xdotool key --delay 100 "$@"; sleep 0.4; }
 fail() { echo "screen reader: $*" >&2; failed=1; }
+# Under the caller's `set -e`: a step that fails is reported and the run goes on.
+press() { timeout 20 xdotool key --delay 100 "$@" || fail "keys $* not sent"; sleep 0.4; }
+typed() { timeout 20 xdotool type --delay 100 "$1" || fail "'$1' not typed"; sleep 0.5; }
+right_click() { timeout 10 xdotool mousemove "$1" "$2" click 3 || fail "no right-click at '$1 $2'"; sleep 0.6; }
 
 # The tree must hold each line given on stdin (role | name | value | states,
 # indentation and trailing blanks aside); and, whatever the step, every
@@ -16,7 +19,7 @@ fail() { echo "screen reader: $*" >&2; failed=1; }
 # control but a group carries a frame's caption.
 expect_tree() {
   local what=$1
-  probe tree | sed 's/^ *//; s/ *$//' >"$work/tree"
+  probe tree | sed 's/^ *//; s/ *$//' >"$work/tree" || fail "after $what, the probe failed: $(cat "$work/tree")"
   echo "-- $what"
   sed 's/^/   /' "$work/tree"
   local missing
@@ -35,7 +38,7 @@ if [ -z "$window" ]; then
   fail "orvandel.exe showed no window"
 else
   sleep 1
-  xdotool windowfocus "$window"
+  timeout 10 xdotool windowfocus "$window" || fail "the window took no focus"
   sleep 0.5
   expect_tree "start, DN mode" <<'LINES'
 push button | DN |  | checked focusable
@@ -57,8 +60,7 @@ LINES
   probe events 6 >"$work/events" &
   events=$!
   sleep 1.5
-  xdotool type --delay 100 100
-  sleep 0.5
+  typed 100
   expect_tree "typing 100" <<'LINES'
 text | Flow, litres per minute | 100 | focusable focused
 text | Flow, cubic metres per hour | 6.0 | focusable
@@ -112,27 +114,25 @@ LINES
     fail "no state change event for the new mode's button; heard: $(cat "$work/events")"
 
   # A number too long for its field is read whole, whatever the field shows.
-  xdotool type --delay 100 1e38
-  sleep 0.5
+  typed 1e38
   expect_tree "typing 1e38 l/min" <<'LINES'
 text | Flow, cubic metres per hour | 6000000000000000000000000000000000000.0 | focusable
 LINES
 
   # Copy: the highlighted text, else from a result's menu the whole number.
-  result=$(probe where "Velocity, metres per second, result")
-  shown=$(grep '^text | Velocity, metres per second, result |' "$work/tree" | cut -d'|' -f3 | xargs)
+  result=$(probe where "Velocity, metres per second, result" || true)
+  shown=$(grep '^text | Velocity, metres per second, result |' "$work/tree" | cut -d'|' -f3 | xargs || true)
+  [ -n "$shown" ] || fail "the velocity result reads empty"
   press Tab shift+Tab ctrl+c # the entry, selected whole by the focus, copied
   [ "$(clipboard)" = 1e38 ] || fail "Ctrl+C in a selected entry copied '$(clipboard)'"
-  xdotool mousemove $result click 3
-  sleep 0.6
+  right_click ${result:-0 0}
   press a # Select All: highlights, copies nothing
   [ "$(clipboard)" = 1e38 ] || fail "Select All in a result's menu copied"
   press ctrl+c # the one highlighted text is the result's
   [ "$(clipboard)" = "$shown" ] || fail "Ctrl+C after Select All copied '$(clipboard)', not '$shown'"
   press Tab shift+Tab ctrl+c # the entry's selection is the one again
   [ "$(clipboard)" = 1e38 ] || fail "Ctrl+C after moving back to the entry copied '$(clipboard)'"
-  xdotool mousemove $result click 3
-  sleep 0.6
+  right_click ${result:-0 0}
   press c # Copy with nothing selected in the result: all of it
   [ "$(clipboard)" = "$shown" ] || fail "Copy from a result's menu copied '$(clipboard)', not '$shown'"
   echo "-- copied through the menu and Ctrl+C: '$shown'"
