@@ -1,8 +1,11 @@
 #include "core/float_text.h"
 
 // Both libraries are used header-only, so that each toolchain compiles them
-// with its own flags and nothing needs linking.
+// with its own flags and nothing needs linking. Digits are never grouped
+// here: a fixed separator keeps std::locale, and with it most of the
+// standard library, out of the program.
 #define FMT_HEADER_ONLY
+#define FMT_STATIC_THOUSANDS_SEPARATOR ','
 #include <fast_float/fast_float.h>
 #include <fmt/compile.h>
 
