@@ -26,8 +26,9 @@
   function fail(reason) {
     app.removeAttribute("aria-busy");
     const shown = message("load-error",
-      "Orvandel could not start: this browser did not load its calculator (" + reason + "). " +
-      "Reload the page to try again; if that fails too, open it in a current browser with WebAssembly turned on.");
+      "Orvandel could not start: its calculator (orvandel.wasm) did not load. Reload the page to try again; " +
+      "if it fails again, open the page in a current browser with WebAssembly turned on.",
+      [element("p", { className: "detail", textContent: "Details: " + reason })]);
     shown.setAttribute("role", "alert");
     app.replaceChildren(shown);
     root.dataset.ready = "failed";
