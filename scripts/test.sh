@@ -38,6 +38,11 @@ debian_package() { with_heartbeat bash scripts/package.sh --check "$build"; }
 # The Windows program, cross-compiled, and its tests under Wine on a private display.
 windows_build() { with_heartbeat bash scripts/test-windows.sh; }
 
+# The Windows installer and zip: built, then installed, upgraded, refused and
+# removed by Wine's msiexec in a fresh prefix. Bounded: a hung Wine must not
+# hold CI until its own limit.
+windows_installer() { with_heartbeat timeout 900 bash scripts/test-installer.sh; }
+
 test_suite() { (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 2); }
 
 stages=(
@@ -48,6 +53,7 @@ stages=(
   "Building $build|build_all"
   "Debian package|debian_package"
   "Windows build and tests under Wine|windows_build"
+  "Windows installer under Wine|windows_installer"
   "Test suite|test_suite"
 )
 
