@@ -103,9 +103,14 @@ IFS='|' read -r key display_version entry_publisher icon no_modify no_repair loc
 link=$(shortcut_now)
 [ -n "$link" ] || fail "no Orvandel.lnk in a Start-menu Programs folder"
 echo "shortcut: ${link#"$WINEPREFIX/"}"
-# The link's target and description as the shell stores them (a .lnk keeps
-# the target's path in ANSI and the description in UTF-16).
+# The link's target, description and icon as the shell stores them (a .lnk
+# keeps the target's path in ANSI, the other strings in UTF-16).
 grep -qaF 'C:\Program Files\Orvandel\orvandel.exe' "$link" || fail "the shortcut does not point at the installed program"
+link_strings=$(strings -a -el "$link")
+grep -qF 'Pipe sizing calculator' <<<"$link_strings" || fail "the shortcut has no description"
+link_icon=$(grep -o 'C:\\windows\\Installer\\{[^}]*}\\orvandel\.ico' <<<"$link_strings") || fail "the shortcut has no icon"
+cmp "$(winepath -u "$link_icon")" app/win32/orvandel.ico || fail "the shortcut's icon $link_icon is not the program's"
+echo "shortcut icon: $link_icon"
 [ -z "$(settings_now)" ] || fail "settings exist before the program ever ran"
 
 step "the installed program, started from its path, typed into, left by Exit"
