@@ -2,8 +2,9 @@
 # The Windows build and its tests: cross-compiles GoogleTest (Debian's source
 # copy) and the whole tree with MinGW-w64, runs the core, window, modes and
 # session suites and the Win32 binding tests under Wine on a private Xvfb, then
-# drives the real orvandel.exe once from the X keyboard and reads back what it
-# stored in the registry.
+# drives the real orvandel.exe from the X keyboard and mouse: reads back what it
+# stored in the registry, and what a screen reader reads over MSAA from another
+# process and what lands on the clipboard in every mode.
 #   --screenshot FILE  also keep the end-to-end run's screenshot there
 #                      (docs/windows.png for the README)
 set -euo pipefail
@@ -34,6 +35,7 @@ echo "orvandel.exe: $(stat -c %s "$exe") bytes; imports only system DLLs: $impor
 for dll in $imports; do
   case "${dll,,}" in
     kernel32.dll|user32.dll|gdi32.dll|advapi32.dll|comctl32.dll|uxtheme.dll|msvcrt.dll|api-ms-win-*) ;;
+    ole32.dll|oleaut32.dll|oleacc.dll) ;; # COM and the accessibility proxies, in every Windows
     *) echo "orvandel.exe needs $dll, which Windows does not have" >&2; exit 1 ;;
   esac
 done
@@ -54,7 +56,7 @@ start_wine_session "$root/wineprefix"
 failed=0
 for suite in core/tst_core window/tst_window modes/tst_modes session/tst_session platform/win32/tst_form_window; do
   step "$suite"
-  if ! wine "$root/tree/tests/$suite.exe" --gtest_brief=1 2>&1 | tr -d '\r'; then
+  if ! timeout 900 wine "$root/tree/tests/$suite.exe" --gtest_brief=1 2>&1 | tr -d '\r'; then
     echo "FAILED under Wine: $suite" >&2
     failed=1
   fi
@@ -93,6 +95,8 @@ copied=$(tr -d '\r' <"$work/copied")
 echo "second run: copied '$copied'; stored Top=$top Left=$left"
 [ "$copied" = "6.0" ] || { echo "expected the converted flow 6.0 on the clipboard" >&2; failed=1; }
 [ "$top" = "REG_SZ 1500" ] && [ "$left" = "REG_SZ 1200" ] || { echo "the stored position drifted" >&2; failed=1; }
+source tests/platform/win32/screen_reader_session.sh
+
 cp "$work/shot.png" "$root/orvandel-wine.png"
 echo "screenshot: $root/orvandel-wine.png"
 if [ -n "$shot_copy" ]; then cp "$root/orvandel-wine.png" "$shot_copy"; echo "copied to $shot_copy"; fi

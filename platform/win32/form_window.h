@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/win32/accessible_control.h"
 #include "platform/win32/result_field.h"
 #include "window/control.h"
 
@@ -14,7 +15,7 @@ class Form1;
 // The real window: Win32 controls built from the Form1 model and kept in step
 // with it. The model is the only source of truth: user actions go in as model
 // calls, and the controls only ever show what the model holds.
-class FormWindow : private FormObserver, private ResultFieldHost {
+class FormWindow : private FormObserver, private ResultFieldHost, private AccessibleSource {
 public:
     FormWindow(Form1& form, HINSTANCE instance);
     ~FormWindow() override;
@@ -28,8 +29,8 @@ public:
     HWND handle() const { return m_window; }
     // The window that shows a control (for a frame, its container), or null.
     HWND handleFor(const Control& control) const;
-    // The tooltip text of a result field or label: its whole text when it is
-    // shown cut, else empty.
+    // The tooltip text of a field or label: its whole text when it is shown
+    // cut, else empty.
     std::wstring toolTipFor(const Control& control) const;
     UINT dpi() const { return m_dpi; }
 
@@ -38,6 +39,8 @@ private:
         Control* control = nullptr;
         HWND handle = nullptr;
         HWND groupBox = nullptr; // frames: the drawn box inside the container
+        std::wstring announcedValue; // what screen readers were last told the value is
+        bool announcedCurrent = false; // buttons: whether they were last told it is the current mode
     };
 
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -51,6 +54,9 @@ private:
     void controlChanged(const Control& control) override;
     void focusChanged(const Control* focused) override;
     void resultSelected(HWND field) override;
+    bool accessibleFacts(HWND window, AccessibleFacts& facts) const override;
+    // Tells screen readers of a change in what the control reads as.
+    void announceChange(Item& item);
 
     void createControl(Control& control);
     void layout();
@@ -60,6 +66,7 @@ private:
     void fitText(const Item& item);
     bool textFits(const Item& item) const;
     bool isSelectable(const Item& item) const; // result fields and the inside diameter
+    bool isNumberField(const Item& item) const; // entries and the selectable results: edit fields
     void showKeyboardFocus();
     void clearResultSelections(HWND except = nullptr);
     HFONT fontFor(const Font& font);
@@ -78,5 +85,6 @@ private:
     bool m_writing = false;         // the model's own writes must not come back as user edits
     bool m_settingFocus = false;    // the model's own SetFocus must not come back as a user move
     bool m_shown = false;
+    bool m_comStarted = false;      // screen readers' calls arrive through COM on this thread
     POINT m_placedAt{};             // where the window was put or last seen, in pixels
 };

@@ -1,6 +1,6 @@
 #include "platform/win32/result_field.h"
 
-#include "platform/win32/window_text.h"
+#include "platform/win32/cut_text.h"
 
 #include <commctrl.h>
 
@@ -18,28 +18,6 @@ int charAt(HWND edit, LPARAM point)
     return LOWORD(result);
 }
 
-void paintCut(HWND edit)
-{
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(edit, &ps);
-    RECT client;
-    GetClientRect(edit, &client);
-    // The colours the parent gives read-only fields, as the edit would use them.
-    HWND parent = GetParent(edit);
-    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                                                       reinterpret_cast<LPARAM>(edit)));
-    FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_INFOBK));
-    RECT text;
-    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
-    SetBkMode(dc, TRANSPARENT);
-    const std::wstring whole = WindowText(edit);
-    DrawTextW(dc, whole.c_str(), static_cast<int>(whole.size()), &text,
-              DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | DT_LEFT | DT_TOP);
-    SelectObject(dc, old);
-    EndPaint(edit, &ps);
-}
-
 void showMenu(HWND edit, ResultFieldHost& host, LPARAM at)
 {
     POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
@@ -48,17 +26,22 @@ void showMenu(HWND edit, ResultFieldHost& host, LPARAM at)
         GetWindowRect(edit, &r);
         point = {r.left, r.bottom};
     }
+    // Copy takes the highlighted text, or with nothing highlighted the whole
+    // number, which it highlights: what is copied is always what shows selected.
+    const UINT available = GetWindowTextLengthW(edit) ? MF_STRING : MF_STRING | MF_GRAYED;
     HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, HasSelection(edit) ? MF_STRING : MF_STRING | MF_GRAYED, kCopy, L"&Copy");
-    AppendMenuW(menu, GetWindowTextLengthW(edit) ? MF_STRING : MF_STRING | MF_GRAYED, kSelectAll, L"Select &All");
+    AppendMenuW(menu, available, kCopy, L"&Copy");
+    AppendMenuW(menu, available, kSelectAll, L"Select &All");
     const UINT chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0, edit, nullptr);
     DestroyMenu(menu);
-    if (chosen == kCopy) {
-        SendMessageW(edit, WM_COPY, 0, 0);
-    } else if (chosen == kSelectAll) {
+    if (chosen != kCopy && chosen != kSelectAll)
+        return;
+    if (chosen == kSelectAll || !HasSelection(edit))
         SendMessageW(edit, EM_SETSEL, 0, -1);
-        host.resultSelected(edit);
-    }
+    InvalidateRect(edit, nullptr, TRUE);
+    host.resultSelected(edit);
+    if (chosen == kCopy)
+        SendMessageW(edit, WM_COPY, 0, 0);
 }
 
 LRESULT CALLBACK resultProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
@@ -95,8 +78,11 @@ LRESULT CALLBACK resultProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPara
             host.resultSelected(edit);
         InvalidateRect(edit, nullptr, TRUE);
         return 0;
-    case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
+        // The system's own handling turns the release into WM_CONTEXTMENU; the
+        // edit's would first take the focus.
+        return DefWindowProcW(edit, message, wParam, lParam);
+    case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
         return 0;
@@ -111,8 +97,8 @@ LRESULT CALLBACK resultProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPara
     case WM_PAINT:
         // Cut text is drawn with an ellipsis while nothing is selected; a
         // selection shows the edit's own scrolled drawing, which follows it.
-        if (!ResultTextFits(edit) && !HasSelection(edit) && GetCapture() != edit) {
-            paintCut(edit);
+        if (!EditTextFits(edit) && !HasSelection(edit) && GetCapture() != edit) {
+            PaintCutText(edit);
             return 0;
         }
         break;
@@ -129,15 +115,6 @@ LRESULT CALLBACK resultProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPara
 void MakeResultField(HWND edit, ResultFieldHost& host)
 {
     SetWindowSubclass(edit, resultProc, kSubclassId, reinterpret_cast<DWORD_PTR>(&host));
-}
-
-bool ResultTextFits(HWND edit)
-{
-    if (GetWindowTextLengthW(edit) == 0)
-        return true;
-    RECT area;
-    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
-    return TextWidth(edit) <= area.right - area.left;
 }
 
 void ClearResultSelection(HWND edit)

@@ -13,13 +13,8 @@ public:
 // Turns a read-only EDIT into a result field: selectable with the mouse
 // (drag, double-click selects the whole number, a context menu with Copy and
 // Select All) without ever taking the keyboard focus, and, when its text is
-// wider than the field, drawn cut with an ellipsis instead of scrolled, so a
-// part of a number is never shown as if it were all of it. The text itself
-// stays whole: copy gives all of it.
+// wider than the field, drawn cut (see cut_text.h).
 void MakeResultField(HWND edit, ResultFieldHost& host);
-
-// Whether the field's whole text fits its width.
-bool ResultTextFits(HWND edit);
 
 // Clears the field's selection.
 void ClearResultSelection(HWND edit);

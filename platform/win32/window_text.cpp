@@ -7,11 +7,11 @@ std::wstring WindowText(HWND window)
     return text;
 }
 
-int TextWidth(HWND window)
+int TextWidth(HWND window, HFONT font)
 {
     const std::wstring text = WindowText(window);
     HDC dc = GetDC(window);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    HGDIOBJ old = SelectObject(dc, font ? font : reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, old);

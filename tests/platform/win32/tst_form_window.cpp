@@ -1,12 +1,10 @@
 // The Win32 window through its real controls: what a person's keystrokes,
-// clicks and focus moves do, checked on the controls' own texts, and the
-// position kept in the registry.
+// clicks and focus moves do, checked on the controls' own texts; and how they
+// look (tst_registry_position.cpp has the position kept in the registry).
 #include "window_harness.h"
 
 #include "platform/win32/dpi.h"
 #include "platform/win32/locale_separator.h"
-#include "platform/win32/registry_settings_store.h"
-#include "platform/win32/window_placement.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +21,6 @@ RECT rectInParent(HWND child)
     GetWindowRect(child, &r);
     MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
     return r;
-}
-
-LOGFONTW fontOf(HWND window)
-{
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
-    return font;
 }
 
 // The darkness a control draws into a bitmap of its own, summed over its client area.
@@ -68,16 +59,18 @@ long long captionInk(HWND button)
     return drawn - bare;
 }
 
-// Every control shows exactly the model's text.
+// Every control shows exactly the model's text, and screen readers read it.
 void expectControlsShowModel(const WindowHarness& h)
 {
     for (const Control* c : h.form.controls()) {
         switch (c->kind()) {
         case ControlKind::EntryField:
             EXPECT_EQ(h.text(*c), W(static_cast<const EntryField*>(c)->text())) << c->name();
+            EXPECT_EQ(readAccessible(h.handle(*c)).value, h.text(*c)) << c->name();
             break;
         case ControlKind::ResultField:
             EXPECT_EQ(h.text(*c), W(static_cast<const ResultField*>(c)->text())) << c->name();
+            EXPECT_EQ(readAccessible(h.handle(*c)).value, h.text(*c)) << c->name();
             break;
         case ControlKind::Label:
             EXPECT_EQ(h.text(*c), W(static_cast<const Label*>(c)->caption())) << c->name();
@@ -85,6 +78,7 @@ void expectControlsShowModel(const WindowHarness& h)
         case ControlKind::DnChooser:
             EXPECT_EQ(SendMessageW(h.handle(*c), CB_GETCURSEL, 0, 0), static_cast<const DnChooser*>(c)->listIndex())
                 << c->name();
+            EXPECT_EQ(readAccessible(h.handle(*c)).value, W(static_cast<const DnChooser*>(c)->text())) << c->name();
             break;
         default:
             break;
@@ -239,98 +233,6 @@ TEST(FormWindow, ModeSwitchCarriesTheValuesOver)
     expectControlsShowModel(h);
 }
 
-TEST(FormWindow, CtrlCCopiesASelectedResultWithoutMovingTheFocus)
-{
-    WindowHarness h;
-    h.click(h.form.Command_Flow);
-    ASSERT_EQ(h.focused(), &h.form.ComboVelocity_Flow);
-    h.type(L"1");
-    h.key(VK_TAB, true); // back to the nominal diameter
-    h.key(VK_HOME);      // its first label, "15"
-    ASSERT_EQ(h.form.ComboDN_Flow.text(), "15");
-    ASSERT_EQ(h.text(h.form.ComboLPM_Flow), L"10.6");
-    h.click(h.form.ComboVelocity_Flow);
-    ASSERT_EQ(h.focused(), &h.form.ComboVelocity_Flow);
-
-    h.doubleClick(h.form.ComboMPH_Flow);
-    EXPECT_EQ(h.focused(), &h.form.ComboVelocity_Flow);
-    EXPECT_EQ(h.form.focused(), &h.form.ComboVelocity_Flow);
-    h.key('C', false, true, 0x03);
-    EXPECT_EQ(WindowHarness::clipboardText(), L"0.64");
-
-    h.drag(h.form.ComboLPM_Flow, 200, 0); // right to left, past both ends: the whole text
-    h.key('C', false, true, 0x03);
-    EXPECT_EQ(WindowHarness::clipboardText(), L"10.6");
-    EXPECT_EQ(h.focused(), &h.form.ComboVelocity_Flow);
-    EXPECT_EQ(h.text(h.form.ComboVelocity_Flow), L"1");
-
-    // A keystroke in the entry makes its own selection the one Ctrl+C copies.
-    h.type(L"2");
-    SendMessageW(h.handle(h.form.ComboVelocity_Flow), EM_SETSEL, 0, -1);
-    h.key('C', false, true, 0x03);
-    EXPECT_EQ(WindowHarness::clipboardText(), L"12");
-    EXPECT_EQ(h.text(h.form.ComboLPM_Flow), L"127.23");
-}
-
-TEST(FormWindow, TheInsideDiameterCopiesLikeAResult)
-{
-    WindowHarness h;
-    h.type(L"36");
-    h.doubleClick(h.form.Label18);
-    EXPECT_EQ(h.focused(), &h.form.ComboLPM_DN);
-    EXPECT_EQ(h.form.FocusLPM_DN, 1);
-    h.key('C', false, true, 0x03);
-    EXPECT_EQ(WindowHarness::clipboardText(), L"19.5");
-    EXPECT_EQ(h.text(h.form.ComboLPM_DN), L"36");
-}
-
-TEST(FormWindow, ALongResultIsDrawnSmallerThenCutButNeverShownAsAnotherNumber)
-{
-    WindowHarness h;
-    h.click(h.form.Command_Flow);
-    h.key(VK_TAB, true);
-    for (int i = 0; i < 14; ++i)
-        h.key(VK_DOWN); // down to the last label, "300"
-    ASSERT_EQ(h.form.ComboDN_Flow.text(), "300");
-    h.click(h.form.ComboVelocity_Flow);
-    HWND field = h.handle(h.form.ComboLPM_Flow);
-    auto enterVelocity = [&](const wchar_t* velocity) {
-        SendMessageW(h.handle(h.form.ComboVelocity_Flow), EM_SETSEL, 0, -1);
-        h.type(velocity);
-        return W(h.form.ComboLPM_Flow.text());
-    };
-    auto pointsShown = [&] { return -fontOf(field).lfHeight; };
-    const LONG design = std::lround(9.75 * h.window->dpi() / 72.0);
-    const LONG minimum = std::lround(7.0 * h.window->dpi() / 72.0);
-
-    EXPECT_EQ(enterVelocity(L"1"), L"4241.08");
-    EXPECT_EQ(pointsShown(), design);
-    EXPECT_EQ(h.window->toolTipFor(h.form.ComboLPM_Flow), L"");
-
-    // Too wide in the designed type, whole in a smaller one.
-    EXPECT_EQ(enterVelocity(L"1000"), L"4241082.0");
-    EXPECT_LT(pointsShown(), design);
-    EXPECT_GE(pointsShown(), minimum);
-    EXPECT_EQ(h.text(h.form.ComboLPM_Flow), L"4241082.0");
-    EXPECT_EQ(h.window->toolTipFor(h.form.ComboLPM_Flow), L"");
-
-    // Too wide even at the smallest readable size: cut, and the whole text at hand.
-    const std::wstring whole = enterVelocity(L"1e9");
-    ASSERT_GT(whole.size(), 12u);
-    EXPECT_EQ(pointsShown(), minimum);
-    EXPECT_EQ(h.text(h.form.ComboLPM_Flow), whole); // the control holds it all
-    EXPECT_EQ(h.window->toolTipFor(h.form.ComboLPM_Flow), whole);
-    h.doubleClick(h.form.ComboLPM_Flow);
-    h.key('C', false, true, 0x03);
-    EXPECT_EQ(WindowHarness::clipboardText(), whole);
-
-    // Back to a short number: the designed type again, no tooltip.
-    h.click(h.form.ComboVelocity_Flow);
-    EXPECT_EQ(enterVelocity(L"1"), L"4241.08");
-    EXPECT_EQ(pointsShown(), design);
-    EXPECT_EQ(h.window->toolTipFor(h.form.ComboLPM_Flow), L"");
-}
-
 TEST(FormWindow, ControlsSitAndLookAsDesigned)
 {
     WindowHarness h;
@@ -456,158 +358,4 @@ TEST(FormWindow, ACommaLocaleWritesResultsWithAComma)
     h.key(VK_TAB);
     h.type(L"1,5"); // typed with a comma, read back alike
     EXPECT_EQ(h.text(h.form.ComboLPM_DN), L"25,0");
-}
-
-// The registry store on a key of the test's own, removed afterwards.
-class RegistryPosition : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        base = L"Software\\OrvandelTests\\" + std::to_wstring(GetCurrentProcessId());
-        RegDeleteTreeW(HKEY_CURRENT_USER, base.c_str());
-    }
-    void TearDown() override { RegDeleteTreeW(HKEY_CURRENT_USER, base.c_str()); }
-
-    void put(const wchar_t* name, const std::wstring& value)
-    {
-        HKEY key;
-        RegCreateKeyExW(HKEY_CURRENT_USER, (base + L"\\Orvandel\\Settings").c_str(), 0, nullptr, 0, KEY_SET_VALUE,
-                        nullptr, &key, nullptr);
-        RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                       static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-        RegCloseKey(key);
-    }
-    void putNumber(const wchar_t* name, DWORD value)
-    {
-        HKEY key;
-        RegCreateKeyExW(HKEY_CURRENT_USER, (base + L"\\Orvandel\\Settings").c_str(), 0, nullptr, 0, KEY_SET_VALUE,
-                        nullptr, &key, nullptr);
-        RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
-        RegCloseKey(key);
-    }
-    std::wstring get(const wchar_t* name)
-    {
-        wchar_t value[64] = {};
-        DWORD bytes = sizeof value;
-        DWORD type = 0;
-        if (RegGetValueW(HKEY_CURRENT_USER, (base + L"\\Orvandel\\Settings").c_str(), name, RRF_RT_ANY, &type, value,
-                         &bytes) != ERROR_SUCCESS)
-            return L"<absent>";
-        return type == REG_SZ ? value : L"<not a string>";
-    }
-    // One run: start, optionally drag, close with Exit; the outer top-left it opened at.
-    POINT run(POINT dragTo = {-1, -1})
-    {
-        RegistrySettingsStore store(base);
-        WindowHarness h('.', &store);
-        RECT outer;
-        GetWindowRect(h.window->handle(), &outer);
-        if (dragTo.x >= 0) {
-            SetWindowPos(h.window->handle(), nullptr, dragTo.x, dragTo.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-            h.pump();
-        }
-        h.click(h.form.Exit);
-        EXPECT_EQ(h.programEnd.ends, 1);
-        dpi = h.window->dpi();
-        return {outer.left, outer.top};
-    }
-
-    std::wstring base;
-    UINT dpi = 96;
-};
-
-TEST_F(RegistryPosition, FirstRunOpensAtTheDefaultAndCreatesBothValues)
-{
-    const POINT at = run();
-    EXPECT_EQ(at.x, TwipsToPixels(4000, dpi));
-    EXPECT_EQ(at.y, TwipsToPixels(2500, dpi));
-    EXPECT_EQ(get(L"Left"), L"4000");
-    EXPECT_EQ(get(L"Top"), L"2500");
-}
-
-TEST_F(RegistryPosition, AMovedWindowIsStoredAndRestored)
-{
-    run({150, 120});
-    EXPECT_EQ(get(L"Left"), std::to_wstring(PixelsToTwips(150, dpi)));
-    EXPECT_EQ(get(L"Top"), std::to_wstring(PixelsToTwips(120, dpi)));
-    const POINT at = run();
-    EXPECT_EQ(at.x, 150);
-    EXPECT_EQ(at.y, 120);
-}
-
-TEST_F(RegistryPosition, ValuesThatAreNoWholeFiniteNumberReadAsTheDefault)
-{
-    struct Row {
-        const wchar_t* left;
-        const wchar_t* top;
-    };
-    for (const Row& row : {Row{L"abc", L"12abc"}, Row{L"", L"1e999"}, Row{L"nan", L"inf"}}) {
-        put(L"Left", row.left);
-        put(L"Top", row.top);
-        const POINT at = run();
-        EXPECT_EQ(at.x, TwipsToPixels(4000, dpi)) << row.left;
-        EXPECT_EQ(at.y, TwipsToPixels(2500, dpi)) << row.top;
-    }
-    putNumber(L"Left", 1500);
-    putNumber(L"Top", 1500);
-    const POINT at = run();
-    EXPECT_EQ(at.x, TwipsToPixels(4000, dpi));
-    EXPECT_EQ(at.y, TwipsToPixels(2500, dpi));
-    EXPECT_EQ(get(L"Left"), L"4000"); // written back as a string
-}
-
-TEST_F(RegistryPosition, AWindowOffEveryMonitorComesWhollyOntoAWorkAreaAndStaysThere)
-{
-    for (const wchar_t* value : {L"-99999", L"99999999"}) {
-        put(L"Left", value);
-        put(L"Top", value);
-        run();
-        const std::wstring left = get(L"Left");
-        const std::wstring top = get(L"Top");
-        const POINT at = run(); // opens where the correction put it, and stores the same again
-        EXPECT_EQ(get(L"Left"), left) << value;
-        EXPECT_EQ(get(L"Top"), top) << value;
-        EXPECT_EQ(at.x, TwipsToPixels(std::stoi(left), dpi)) << value;
-        MONITORINFO info{};
-        info.cbSize = sizeof info;
-        POINT corner = at;
-        GetMonitorInfoW(MonitorFromPoint(corner, MONITOR_DEFAULTTONULL), &info);
-        EXPECT_GE(at.x, info.rcWork.left) << value;
-        EXPECT_GE(at.y, info.rcWork.top) << value;
-    }
-}
-
-TEST(WindowPlacement, KeepsTheTitleBarOnTheNearestWorkArea)
-{
-    const RECT areas[] = {{0, 0, 1000, 700}, {1000, 0, 2000, 700}};
-    struct Row {
-        RECT outer;
-        int nearest;
-        POINT expected;
-    };
-    const Row rows[] = {
-        {{100, 100, 500, 400}, 0, {100, 100}},      // already whole on a monitor
-        {{1100, 100, 1500, 400}, 1, {1100, 100}},   // on the second one
-        {{-500, -300, -100, 0}, 0, {0, 0}},         // above and left of everything
-        {{1900, 600, 2300, 900}, 1, {1600, 400}},   // over the far corner
-        {{800, 100, 1200, 400}, 0, {600, 100}},     // across the seam: onto the nearest whole
-        {{100, 100, 1300, 900}, 0, {0, 0}},         // larger than the area: the title bar first
-    };
-    for (const Row& row : rows) {
-        const POINT p = PlaceOnWorkArea(row.outer, areas, 2, row.nearest);
-        EXPECT_EQ(p.x, row.expected.x) << row.outer.left << "," << row.outer.top;
-        EXPECT_EQ(p.y, row.expected.y) << row.outer.left << "," << row.outer.top;
-    }
-}
-
-TEST(RegistrySettingsStore, KeepsTextAsWritten)
-{
-    const std::wstring base = L"Software\\OrvandelTests\\store" + std::to_wstring(GetCurrentProcessId());
-    RegistrySettingsStore store(base);
-    EXPECT_EQ(store.read("Orvandel", "Settings", "Top", "2500"), "2500");
-    store.write("Orvandel", "Settings", "Top", "-1234");
-    store.write("Orvandel", "Settings", "Left", "Größe 1,5");
-    EXPECT_EQ(store.read("Orvandel", "Settings", "Top", "2500"), "-1234");
-    EXPECT_EQ(store.read("Orvandel", "Settings", "Left", "4000"), "Größe 1,5");
-    RegDeleteTreeW(HKEY_CURRENT_USER, base.c_str());
 }

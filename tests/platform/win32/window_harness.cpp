@@ -2,6 +2,8 @@
 
 #include "platform/win32/utf.h"
 
+#include <oleacc.h>
+
 WindowHarness::WindowHarness(char separator, SettingsStore* store)
     : form(store ? *store : memory, programEnd, separator), modes(form)
 {
@@ -101,15 +103,17 @@ void WindowHarness::doubleClick(const Control& control)
     pump();
 }
 
-void WindowHarness::drag(const Control& control, int fromX, int toX)
+LRESULT WindowHarness::drag(const Control& control, int fromX, int toX)
 {
     HWND h = handle(control);
     RECT r;
     GetClientRect(h, &r);
     PostMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(fromX, r.bottom / 2));
     PostMessageW(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(toX, r.bottom / 2));
-    PostMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(toX, r.bottom / 2));
     pump();
+    const LRESULT released = SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(toX, r.bottom / 2));
+    pump();
+    return released;
 }
 
 std::wstring WindowHarness::clipboardText()
@@ -137,6 +141,44 @@ void WindowHarness::setClipboardText(const std::wstring& text)
     GlobalUnlock(data);
     SetClipboardData(CF_UNICODETEXT, data);
     CloseClipboard();
+}
+
+AccessibleReading readAccessible(HWND window)
+{
+    AccessibleReading reading;
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&object))))
+        return reading;
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT answer;
+    VariantInit(&answer);
+    if (SUCCEEDED(object->get_accRole(self, &answer)) && answer.vt == VT_I4)
+        reading.role = answer.lVal;
+    VariantClear(&answer);
+    if (SUCCEEDED(object->get_accState(self, &answer)) && answer.vt == VT_I4)
+        reading.state = answer.lVal;
+    VariantClear(&answer);
+    BSTR text = nullptr;
+    if (SUCCEEDED(object->get_accName(self, &text)) && text)
+        reading.name = text;
+    SysFreeString(text);
+    text = nullptr;
+    if (SUCCEEDED(object->get_accValue(self, &text)) && text)
+        reading.value = text;
+    SysFreeString(text);
+    object->Release();
+    return reading;
+}
+
+LOGFONTW fontOf(HWND window)
+{
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font;
 }
 
 std::wstring W(const std::string& text) { return Widen(text); }

@@ -35,7 +35,8 @@ public:
     void key(WORD virtualKey, bool shift = false, bool control = false, wchar_t character = 0);
     void click(const Control& control);
     void doubleClick(const Control& control);
-    void drag(const Control& control, int fromX, int toX); // client x positions, left button held
+    // Client x positions, left button held; answers what the control returned for the release.
+    LRESULT drag(const Control& control, int fromX, int toX);
     void pump();
 
     static std::wstring clipboardText();
@@ -44,6 +45,19 @@ public:
 private:
     void setModifiers(bool shift, bool control);
 };
+
+// What the control's accessible object answers about itself (in-process: for
+// speed; msaa_probe reads the same from another process).
+struct AccessibleReading {
+    long role = 0;
+    std::wstring name;
+    std::wstring value;
+    long state = 0;
+};
+AccessibleReading readAccessible(HWND window);
+
+// The font a control is drawn in.
+LOGFONTW fontOf(HWND window);
 
 // Narrow/wide for test expectations written in UTF-8.
 std::wstring W(const std::string& text);

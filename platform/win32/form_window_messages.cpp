@@ -1,0 +1,272 @@
+// What the window and its controls are told by the system: commands, keys,
+// focus, moves and the end of the session, each handed to the model.
+#include "platform/win32/form_window.h"
+
+#include "platform/win32/cut_text.h"
+#include "platform/win32/dpi.h"
+#include "platform/win32/form_window_shared.h"
+#include "platform/win32/result_field.h"
+#include "platform/win32/utf.h"
+#include "platform/win32/window_text.h"
+#include "window/form1.h"
+
+#include <commctrl.h>
+
+using namespace form_window;
+
+void FormWindow::resultSelected(HWND field)
+{
+    clearResultSelections(field);
+    m_pendingResult = field;
+    // One selection shows at a time: the focused entry's gives way.
+    HWND focus = GetFocus();
+    const Item* focused = itemFor(focus);
+    if (focused && focused->control->kind() == ControlKind::EntryField) {
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(focus, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        if (start != end)
+            SendMessageW(focus, EM_SETSEL, end, end);
+    }
+}
+
+void FormWindow::clearResultSelections(HWND except)
+{
+    for (const auto& [control, item] : m_items)
+        if (isSelectable(item) && item.handle != except)
+            ClearResultSelection(item.handle);
+    if (m_pendingResult != except)
+        m_pendingResult = nullptr;
+}
+
+void FormWindow::showKeyboardFocus()
+{
+    SendMessageW(m_window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+void FormWindow::handleCommand(HWND from, WORD code)
+{
+    Item* item = itemFor(from);
+    if (!item || m_form.ended())
+        return;
+    Control& control = *item->control;
+    switch (control.kind()) {
+    case ControlKind::EntryField:
+        // Keystrokes, paste, cut and undo all end here; the model's own writes do not.
+        if (code == EN_CHANGE && !m_writing)
+            m_form.type(static_cast<EntryField&>(control), Narrow(WindowText(from)));
+        break;
+    case ControlKind::DnChooser:
+        if (code == CBN_SELCHANGE) {
+            auto& chooser = static_cast<DnChooser&>(control);
+            m_form.choose(chooser, static_cast<int>(SendMessageW(from, CB_GETCURSEL, 0, 0)));
+            controlChanged(chooser); // shows the model's choice should it have refused this one
+        }
+        break;
+    case ControlKind::Button:
+        if (code == BN_CLICKED)
+            m_form.click(static_cast<Button&>(control));
+        break;
+    default:
+        break;
+    }
+}
+
+LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return self->handleMessage(message, wParam, lParam);
+}
+
+LRESULT CALLBACK FormWindow::frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // What the controls in a frame tell their parent belongs to the window.
+    switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
+        return SendMessageW(GetAncestor(window, GA_ROOT), message, wParam, lParam);
+    case WM_ERASEBKGND:
+    case WM_PRINTCLIENT: {
+        // Also for the group box, which asks for its parent's background to draw on.
+        RECT client;
+        GetClientRect(window, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (lParam)
+            handleCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+        return 0;
+    case WM_CTLCOLORSTATIC: {
+        const Item* item = itemFor(reinterpret_cast<HWND>(lParam));
+        if (item && item->control->kind() == ControlKind::ResultField) {
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
+            SetBkColor(dc, GetSysColor(COLOR_INFOBK));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_INFOBK));
+        }
+        break;
+    }
+    case WM_SETFOCUS:
+        // Activation gives the focus to the window; it belongs to the model's control.
+        if (const Control* focused = m_form.focused()) {
+            m_settingFocus = true;
+            SetFocus(handleFor(*focused));
+            m_settingFocus = false;
+        }
+        return 0;
+    case WM_MOVE: {
+        // Only a real move is handed on, so an unmoved window stores exactly what it read.
+        if (!m_shown || IsIconic(m_window))
+            break;
+        RECT outer;
+        GetWindowRect(m_window, &outer);
+        if (outer.left == m_placedAt.x && outer.top == m_placedAt.y)
+            break;
+        m_placedAt = {outer.left, outer.top};
+        m_form.moveWindow(PixelsToTwips(outer.left, m_dpi), PixelsToTwips(outer.top, m_dpi));
+        break;
+    }
+    case WM_DPICHANGED: {
+        // Moved onto a monitor of another DPI: fonts and twips follow it.
+        m_dpi = HIWORD(wParam);
+        for (auto& [key, font] : m_fonts)
+            DeleteObject(font);
+        m_fonts.clear();
+        layout();
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(m_window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        fitSize();
+        return 0;
+    }
+    case WM_SYSCOMMAND:
+        // A fixed-size window: no maximising or sizing, whatever the caption shows.
+        if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE)
+            return 0;
+        break;
+    case WM_ENDSESSION:
+        // Signing out ends the program without WM_CLOSE; the position is kept all the same.
+        if (wParam)
+            m_form.close();
+        return 0;
+    case WM_CLOSE:
+        m_form.close(); // stores the position and ends the program; closing is never refused
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(m_window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK FormWindow::controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR data)
+{
+    auto* self = reinterpret_cast<FormWindow*>(data);
+    Item* item = self->itemFor(window);
+    if (message == WM_NCDESTROY || !item) {
+        RemoveWindowSubclass(window, &FormWindow::controlProc, kControlSubclass);
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+    bool handled = false;
+    const LRESULT result = self->handleControlKey(*item, message, wParam, lParam, handled);
+    return handled ? result : DefSubclassProc(window, message, wParam, lParam);
+}
+
+LRESULT FormWindow::handleControlKey(Item& item, UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
+{
+    Control& control = *item.control;
+    handled = true;
+    switch (message) {
+    case WM_SETFOCUS: {
+        const LRESULT result = DefSubclassProc(item.handle, message, wParam, lParam);
+        if (control.kind() == ControlKind::EntryField) {
+            // The field shows its whole number while it is edited; and a result
+            // selected meanwhile stays the one selection (focus by Tab selects
+            // the entry afresh, and that clears the result's).
+            InvalidateRect(item.handle, nullptr, TRUE);
+            if (m_pendingResult)
+                resultSelected(m_pendingResult);
+        }
+        // A focus move made by the system (mouse, activation) reaches the model;
+        // should the model keep the focus elsewhere, the controls follow it.
+        if (!m_settingFocus) {
+            m_form.focus(control);
+            if (m_form.focused() && m_form.focused() != &control) {
+                m_settingFocus = true;
+                SetFocus(handleFor(*m_form.focused()));
+                m_settingFocus = false;
+            }
+        }
+        return result;
+    }
+    case WM_KEYDOWN:
+        if (wParam == VK_TAB) {
+            // The tab order is the model's.
+            showKeyboardFocus();
+            if (GetKeyState(VK_SHIFT) < 0)
+                m_form.pressShiftTab();
+            else
+                m_form.pressTab();
+            return 0;
+        }
+        if (wParam == VK_RETURN && control.kind() == ControlKind::Button) {
+            // Enter presses a focused button, as Space does.
+            m_form.click(static_cast<Button&>(control));
+            return 0;
+        }
+        if (control.kind() == ControlKind::EntryField && wParam != VK_SHIFT && wParam != VK_CONTROL &&
+            wParam != VK_MENU && !(wParam == 'C' && GetKeyState(VK_CONTROL) < 0))
+            clearResultSelections(); // the entry's own selection is now the person's last one
+        break;
+    case WM_CHAR:
+        if (wParam == L'\t' || wParam == L'\r' || wParam == L'\n')
+            return 0; // handled on key down; the controls would only beep
+        if (wParam == 0x03 && m_pendingResult && HasSelection(m_pendingResult)) {
+            // Ctrl+C copies the result the person selected last; the focus stays.
+            SendMessageW(m_pendingResult, WM_COPY, 0, 0);
+            return 0;
+        }
+        break;
+    case WM_KILLFOCUS:
+        InvalidateRect(item.handle, nullptr, TRUE); // left alone, a number too long shows cut
+        break;
+    case WM_PAINT:
+        if (control.kind() == ControlKind::EntryField && GetFocus() != item.handle && !EditTextFits(item.handle)) {
+            PaintCutText(item.handle);
+            return 0;
+        }
+        break;
+    case WM_LBUTTONDOWN:
+        if (control.kind() == ControlKind::EntryField)
+            clearResultSelections();
+        break;
+    case WM_CONTEXTMENU:
+        // The entry's own menu acts on the entry: it takes the focus, as a
+        // click would, and its selection becomes the one.
+        if (control.kind() == ControlKind::EntryField) {
+            clearResultSelections();
+            if (GetFocus() != item.handle)
+                SetFocus(item.handle);
+        }
+        break;
+    default:
+        break;
+    }
+    handled = false;
+    return 0;
+}

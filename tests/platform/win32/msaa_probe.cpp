@@ -1,0 +1,231 @@
+// Reads the running program's window the way a screen reader does: from
+// another process, through AccessibleObjectFromWindow and AccessibleChildren.
+//   msaa_probe tree            one line per visible object: role, name, value, states
+//   msaa_probe events SECONDS  the value, state and description changes raised meanwhile
+//   msaa_probe where NAME      the screen position of the middle of the object so named
+// Exits non-zero when the window or its accessible object cannot be reached.
+#include <windows.h>
+
+#include <oleacc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct Variant {
+    VARIANT v;
+    Variant() { VariantInit(&v); }
+    ~Variant() { VariantClear(&v); }
+};
+
+std::string utf8(const std::wstring& text)
+{
+    if (text.empty())
+        return {};
+    std::string out(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                                                 nullptr, 0, nullptr, nullptr)),
+                    '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), static_cast<int>(out.size()),
+                        nullptr, nullptr);
+    return out;
+}
+
+std::wstring take(BSTR text)
+{
+    std::wstring out = text ? std::wstring(text, SysStringLen(text)) : std::wstring();
+    SysFreeString(text);
+    return out;
+}
+
+VARIANT self()
+{
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = CHILDID_SELF;
+    return v;
+}
+
+std::wstring roleText(long role)
+{
+    switch (role) {
+    case ROLE_SYSTEM_TEXT: return L"text";
+    case ROLE_SYSTEM_COMBOBOX: return L"combo box";
+    case ROLE_SYSTEM_PUSHBUTTON: return L"push button";
+    case ROLE_SYSTEM_GROUPING: return L"grouping";
+    case ROLE_SYSTEM_STATICTEXT: return L"static text";
+    case ROLE_SYSTEM_CLIENT: return L"client";
+    case ROLE_SYSTEM_WINDOW: return L"window";
+    default: return L"role " + std::to_wstring(role);
+    }
+}
+
+std::wstring stateText(long state)
+{
+    static const std::pair<long, const wchar_t*> names[] = {
+        {STATE_SYSTEM_CHECKED, L"checked"},     {STATE_SYSTEM_READONLY, L"read-only"},
+        {STATE_SYSTEM_FOCUSABLE, L"focusable"}, {STATE_SYSTEM_FOCUSED, L"focused"},
+        {STATE_SYSTEM_UNAVAILABLE, L"unavailable"},
+    };
+    std::wstring out;
+    for (const auto& [bit, name] : names)
+        if (state & bit)
+            out += (out.empty() ? L"" : L" ") + std::wstring(name);
+    return out;
+}
+
+struct Facts {
+    std::wstring role, name, value, states;
+    bool visible = true;
+    POINT middle{};
+};
+
+Facts factsOf(IAccessible* object)
+{
+    Facts facts;
+    VARIANT me = self();
+    BSTR text = nullptr;
+    if (SUCCEEDED(object->get_accName(me, &text)))
+        facts.name = take(text);
+    text = nullptr;
+    if (SUCCEEDED(object->get_accValue(me, &text)))
+        facts.value = take(text);
+    Variant role;
+    if (SUCCEEDED(object->get_accRole(me, &role.v)) && role.v.vt == VT_I4)
+        facts.role = roleText(role.v.lVal);
+    Variant state;
+    if (SUCCEEDED(object->get_accState(me, &state.v)) && state.v.vt == VT_I4) {
+        facts.states = stateText(state.v.lVal);
+        facts.visible = !(state.v.lVal & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN));
+    }
+    long left = 0, top = 0, width = 0, height = 0;
+    if (SUCCEEDED(object->accLocation(&left, &top, &width, &height, me)))
+        facts.middle = {left + width / 2, top + height / 2};
+    return facts;
+}
+
+std::wstring g_wanted; // `where`: the name to find, and nothing printed but its place
+
+void print(const Facts& facts, int depth)
+{
+    if (!g_wanted.empty()) {
+        if (facts.name == g_wanted)
+            std::printf("%ld %ld\n", facts.middle.x, facts.middle.y);
+        return;
+    }
+    std::printf("%s%s | %s | %s | %s\n", std::string(static_cast<std::size_t>(depth) * 2, ' ').c_str(),
+                utf8(facts.role).c_str(), utf8(facts.name).c_str(), utf8(facts.value).c_str(), utf8(facts.states).c_str());
+}
+
+// The client object of each child window, as a screen reader reaches it: the
+// window's own answer to WM_GETOBJECT, or the system's proxy.
+void walk(IAccessible* container, HWND containerWindow, int depth)
+{
+    long count = 0;
+    if (FAILED(container->get_accChildCount(&count)) || count <= 0)
+        return;
+    auto* children = new VARIANT[static_cast<std::size_t>(count)];
+    long obtained = 0;
+    if (SUCCEEDED(AccessibleChildren(container, 0, count, children, &obtained))) {
+        for (long i = 0; i < obtained; ++i) {
+            IAccessible* child = nullptr;
+            HWND window = nullptr;
+            if (children[i].vt == VT_DISPATCH && children[i].pdispVal &&
+                SUCCEEDED(children[i].pdispVal->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&child))) &&
+                SUCCEEDED(WindowFromAccessibleObject(child, &window)) && window && window != containerWindow) {
+                IAccessible* client = nullptr;
+                if (SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                                         reinterpret_cast<void**>(&client)))) {
+                    const Facts facts = factsOf(client);
+                    if (facts.visible && IsWindowVisible(window)) {
+                        print(facts, depth);
+                        walk(client, window, depth + 1);
+                    }
+                    client->Release();
+                }
+            }
+            if (child)
+                child->Release();
+            VariantClear(&children[i]);
+        }
+    }
+    delete[] children;
+}
+
+HWND programWindow()
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (HWND window = FindWindowW(L"OrvandelForm", nullptr))
+            return window;
+        Sleep(100);
+    }
+    return nullptr;
+}
+
+void CALLBACK onEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    IAccessible* accessible = nullptr;
+    Variant which;
+    if (object != OBJID_CLIENT || FAILED(AccessibleObjectFromEvent(window, static_cast<DWORD>(object),
+                                                                   static_cast<DWORD>(child), &accessible, &which.v)))
+        return;
+    const Facts facts = factsOf(accessible);
+    accessible->Release();
+    const char* kind = event == EVENT_OBJECT_VALUECHANGE   ? "value"
+                       : event == EVENT_OBJECT_STATECHANGE ? "state"
+                       : event == EVENT_OBJECT_NAMECHANGE  ? "name"
+                                                           : "description";
+    std::printf("%s: %s | %s | %s\n", kind, utf8(facts.name).c_str(), utf8(facts.value).c_str(),
+                utf8(facts.states).c_str());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string mode = argc > 1 ? argv[1] : "tree";
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    HWND top = programWindow();
+    if (!top) {
+        std::fprintf(stderr, "no program window\n");
+        return 2;
+    }
+    if (mode == "events") {
+        DWORD process = 0;
+        GetWindowThreadProcessId(top, &process);
+        HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, onEvent,
+                                             process, 0, WINEVENT_OUTOFCONTEXT);
+        std::printf("listening\n");
+        std::fflush(stdout);
+        const DWORD until = GetTickCount() + 1000 * static_cast<DWORD>(argc > 2 ? std::atoi(argv[2]) : 5);
+        while (GetTickCount() < until) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&message);
+        }
+        UnhookWinEvent(hook);
+        return 0;
+    }
+    if (mode == "where" && argc > 2) {
+        g_wanted.resize(std::strlen(argv[2]));
+        g_wanted.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, argv[2], -1, g_wanted.data(),
+                                                                      static_cast<int>(g_wanted.size()) + 1) - 1));
+    }
+    IAccessible* client = nullptr;
+    if (const HRESULT result = AccessibleObjectFromWindow(top, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                                          reinterpret_cast<void**>(&client));
+        FAILED(result)) {
+        std::fprintf(stderr, "no accessible object for the window: 0x%08lx\n", static_cast<unsigned long>(result));
+        return 3;
+    }
+    print(factsOf(client), 0);
+    walk(client, top, 1);
+    client->Release();
+    CoUninitialize();
+    return 0;
+}
