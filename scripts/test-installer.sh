@@ -23,11 +23,17 @@ upgrade_code='{7725C886-05D7-4D93-80AC-84B43011FF35}'
 publisher='The Orvandel developers'
 
 step "build: the release and a newer version"
-mapfile -t release < <(bash scripts/build-windows.sh 2>"$work/build.log") || { cat "$work/build.log"; fail "build-windows.sh"; }
+# build_windows NAME [--version X.Y.Z]: the three paths build-windows.sh prints, into the array NAME.
+build_windows() {
+  local -n paths=$1
+  bash scripts/build-windows.sh "${@:2}" >"$work/built" 2>"$work/build.log" ||
+    { cat "$work/build.log"; fail "build-windows.sh ${*:2}"; }
+  mapfile -t paths <"$work/built"
+}
+build_windows release
 version=$(basename "${release[1]}" -x64.msi); version=${version#orvandel-}
 newer=$(awk -F. -v OFS=. '{ $3 += 1; print }' <<<"$version")
-mapfile -t update < <(bash scripts/build-windows.sh --version "$newer" 2>"$work/build.log") ||
-  { cat "$work/build.log"; fail "build-windows.sh --version $newer"; }
+build_windows update --version "$newer"
 [ "${update[1]##*/}" = "orvandel-$newer-x64.msi" ] || fail "the newer build made ${update[1]}"
 cmp -s "${release[0]}" "${update[0]}" && fail "the $version and $newer programs are the same file"
 echo "release $version: ${release[1]}; newer $newer: ${update[1]}"
@@ -125,7 +131,8 @@ grep -q '^    Top    REG_SZ    [0-9]' <<<"$stored" && grep -q '^    Left    REG_
 step "a rebuild of $version over the first build"
 cp "${release[1]}" "$work/first.msi"
 rm "${release[1]}"
-bash scripts/build-windows.sh >/dev/null 2>"$work/build.log" || { cat "$work/build.log"; fail "rebuilding the MSI"; }
+build_windows rebuilt
+[ "${rebuilt[1]}" = "${release[1]}" ] || fail "the rebuild made ${rebuilt[1]}"
 rc=$(run_msiexec /i "${release[1]}" rebuild)
 [ "$rc" = 0 ] || fail "msiexec /i of the rebuild exited with $rc"
 mapfile -t entry < <(entries)
