@@ -2,7 +2,7 @@
 # install rules. The version is the project's; nothing here repeats it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvandel)
-set(CPACK_PACKAGE_VENDOR "The Orvandel developers")
+set(CPACK_PACKAGE_VENDOR "${ORVANDEL_PUBLISHER}")
 set(CPACK_PACKAGE_CONTACT "${ORVANDEL_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

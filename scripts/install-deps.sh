@@ -2,8 +2,10 @@
 # Installs the Debian packages of one purpose, when any is missing.
 #   install-deps.sh run        building and running the program (scripts/run.sh)
 #   install-deps.sh display    a virtual display, for scripts/run.sh where there is none
+#   install-deps.sh package    the Debian package and its checks (scripts/package.sh): run + package
+#   install-deps.sh windows    the Windows program, installer and zip (scripts/build-windows.sh)
 #   install-deps.sh web        building the browser version (scripts/build-web.sh)
-#   install-deps.sh test       everything scripts/test.sh needs: run + display + web + test
+#   install-deps.sh test       everything scripts/test.sh needs: run + display + package + windows + web + test
 #   install-deps.sh --list SET prints SET's packages, one a line, and installs nothing
 # Runs as root (or through sudo). Recommended packages are not installed: what a
 # purpose needs is named here, so each list is the whole truth about it.
@@ -37,6 +39,24 @@ display_packages=(
   xvfb                # a virtual X display when the machine has none
 )
 
+package_packages=(
+  file                # CPack's DEB generator needs it to work out shared-library dependencies
+  dpkg-dev            # dpkg-shlibdeps, which works those dependencies out
+  desktop-file-utils  # desktop-file-validate for the desktop entry
+  appstream           # appstreamcli validate for the metainfo
+  lintian             # checks the Debian package
+  xvfb                # the package check starts the unpacked program on a virtual display
+)
+
+windows_packages=(
+  cmake               # the build
+  ninja-build         # the build
+  g++-mingw-w64-x86-64-posix # cross-compiles the Windows program and its tests (posix threads; brings windres)
+  wixl                # builds the Windows installer (.msi) from app/win32/orvandel.wxs
+  libfmt-dev          # as in the run set: the core's number text, header-only in the cross build too
+  libfast-float-dev   # as in the run set: the core's number text, header-only in the cross build too
+)
+
 test_packages=(
   libgtest-dev        # the test suite
   libgmock-dev        # the test suite
@@ -48,14 +68,8 @@ test_packages=(
   x11-utils           # xev and xdpyinfo for start-up timing
   imagemagick         # screenshots (import) and the icon's PNG sizes (convert)
   valgrind            # instruction counts of start-up (callgrind)
-  file                # CPack's DEB generator needs it to work out shared-library dependencies
-  dpkg-dev            # dpkg-shlibdeps, which works those dependencies out
-  desktop-file-utils  # desktop-file-validate for the desktop entry
-  appstream           # appstreamcli validate for the metainfo
-  lintian             # checks the Debian package
   openbox             # a real window manager for the placement, focus and copy tests
   xclip               # reads the clipboard from another program in the copy tests
-  g++-mingw-w64-x86-64-posix # cross-compiles the Windows program and its tests (posix threads; brings windres)
   googletest          # GoogleTest's sources, built with MinGW-w64 for the Windows tests
   wine                # runs the Windows tests and program (the wine command)
   wine64              # the 64-bit Wine that runs them
@@ -65,15 +79,19 @@ test_packages=(
   libxi6              # Wine: keyboard and mouse input
   libxcursor1         # Wine: cursors
   libxinerama1        # Wine: monitor layout where RandR does not tell it
+  msitools            # msiinfo, which reads the installer's tables in the installer test
 )
 
 list_of() {
   case $1 in
     run) printf '%s\n' "${run_packages[@]}" ;;
     display) printf '%s\n' "${display_packages[@]}" ;;
+    package) printf '%s\n' "${run_packages[@]}" "${package_packages[@]}" ;;
+    windows) printf '%s\n' "${windows_packages[@]}" ;;
     web) printf '%s\n' "${web_packages[@]}" ;;
-    test) printf '%s\n' "${run_packages[@]}" "${display_packages[@]}" "${web_packages[@]}" "${test_packages[@]}" | awk '!seen[$0]++' ;;
-    *) echo "install-deps.sh: unknown set '$1' (run, display, web, test)" >&2; return 2 ;;
+    test) printf '%s\n' "${run_packages[@]}" "${display_packages[@]}" "${package_packages[@]}" \
+      "${windows_packages[@]}" "${web_packages[@]}" "${test_packages[@]}" | awk '!seen[$0]++' ;;
+    *) echo "install-deps.sh: unknown set '$1' (run, display, package, windows, web, test)" >&2; return 2 ;;
   esac
 }
 

@@ -7,15 +7,24 @@
 #                               the package (lintian: no error), then unpacks it and
 #                               starts the unpacked program on a virtual display,
 #                               which must show its window and end cleanly when closed
-# The checks need the test set of packages (scripts/install-deps.sh test).
+# Installs the package set first (scripts/install-deps.sh package) and stops,
+# naming the tool, where one is missing; a package whose Depends lacks a
+# library the program links is refused (scripts/check-deb-depends.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/require_tools.sh
 
 check=0
 if [ "${1:-}" = "--check" ]; then
   check=1
   shift
 fi
+bash scripts/install-deps.sh package >&2
+# CPack's DEB generator finds its helpers wherever they are, and without
+# dpkg-shlibdeps it makes a package that depends on the fonts alone.
+require_tools package file:file dpkg-shlibdeps:dpkg-dev dpkg-architecture:dpkg-dev readelf:binutils
+[ $check -eq 0 ] || require_tools package desktop-file-validate:desktop-file-utils \
+  appstreamcli:appstream lintian:lintian Xvfb:xvfb
 if [ -n "${1:-}" ]; then
   build=$1
   cmake --build "$build" --parallel 2 --target orvandel orvandel_window_shot >&2
@@ -28,6 +37,7 @@ build=$(cd "$build" && pwd)
 (cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
 deb=$(sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' "$build/cpack.log")
 [ -f "$deb" ] || { echo "cpack made no .deb; see $build/cpack.log" >&2; exit 1; }
+bash scripts/check-deb-depends.sh "$deb"
 echo "package: $deb" >&2
 [ $check -eq 1 ] || { echo "$deb"; exit 0; }
 

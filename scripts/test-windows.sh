@@ -42,25 +42,16 @@ done
 
 # A private display and Wine prefix; everything started here is stopped by its pid.
 step "Xvfb and Wine prefix"
-export WINEPREFIX=$root/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-rm -rf "$WINEPREFIX"
+source scripts/wine_session.sh
 work=$(mktemp -d)
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
-xvfb=$!
-program=""
 windowmanager=""
 cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
   [ -n "$windowmanager" ] && kill "$windowmanager" 2>/dev/null
-  wineserver -k 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  stop_wine_session
   rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-wineboot -i >/dev/null 2>&1
-wineserver -p60 2>/dev/null || true # keep the server for all the runs below
+start_wine_session "$root/wineprefix"
 
 failed=0
 for suite in core/tst_core window/tst_window modes/tst_modes session/tst_session platform/win32/tst_form_window; do
@@ -80,34 +71,13 @@ sleep 1
 settings='HKCU\Software\Orvandel\Settings'
 value() { wine reg query "$settings" /v "$1" 2>/dev/null | tr -d '\r' | awk -v k="$1" '$1 == k { print $2 " " $3 }'; }
 run_once() { # start, type, copy, screenshot, Exit by keyboard; the clipboard goes to $work/copied
-  wine "$exe" &
-  program=$!
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Orvandel$' | head -n 1) || true
-  if [ -z "$window" ]; then
-    echo "orvandel.exe showed no window" >&2
-    failed=1
-    kill "$program" 2>/dev/null || true
-    wait "$program" 2>/dev/null || true
-    program=""
-    return
-  fi
-  sleep 1
-  xdotool windowfocus "$window"
-  sleep 0.5
+  start_program "$exe" || { failed=1; return; }
   xdotool type --delay 80 100            # 100 l/min at 2 m/s, into the focused flow field
   xdotool key --delay 80 Tab ctrl+c      # to the m³/h field, which Tab selects whole
   sleep 0.3
   xclip -o -selection clipboard >"$work/copied" 2>/dev/null || true
   import -window "$window" -frame "$work/shot.png"
-  xdotool key --delay 80 Tab Tab Tab Tab Tab Return # Exit, pressed with Enter
-  for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$program" 2>/dev/null; then
-    echo "orvandel.exe did not end on Exit" >&2
-    failed=1
-    kill "$program"
-  fi
-  wait "$program" 2>/dev/null || true
-  program=""
+  leave_by_exit Tab Tab Tab Tab Tab Return || failed=1 # Exit, pressed with Enter
 }
 run_once
 copied=$(tr -d '\r' <"$work/copied")

@@ -38,6 +38,11 @@ debian_package() { with_heartbeat bash scripts/package.sh --check "$build"; }
 # The Windows program, cross-compiled, and its tests under Wine on a private display.
 windows_build() { with_heartbeat bash scripts/test-windows.sh; }
 
+# The Windows installer and zip: built, then installed, upgraded, refused and
+# removed by Wine's msiexec in a fresh prefix. Bounded: a hung Wine must not
+# hold CI until its own limit.
+windows_installer() { with_heartbeat timeout 900 bash scripts/test-installer.sh; }
+
 # The model's suites compiled to WebAssembly, under node.
 wasm_suites() { with_heartbeat timeout 2400 bash scripts/test-wasm.sh; }
 
@@ -51,6 +56,7 @@ stages=(
   "Building $build|build_all"
   "Debian package|debian_package"
   "Windows build and tests under Wine|windows_build"
+  "Windows installer under Wine|windows_installer"
   "WebAssembly suites under node|wasm_suites"
   "Test suite|test_suite"
 )
