@@ -1,0 +1,184 @@
+"""The page in headless Chromium: load to ready against a static replica of
+its start-up window, total transfer size gzipped, and one keystroke to an
+updated result inside the page. Reports figures; never fails on time.
+
+Usage: web_page.py SITE_DIR [RUNS]
+"""
+
+import gzip
+import os
+import statistics
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+import harness  # noqa: E402  (the browser and server the browser tests use)
+
+REPLICA = "replica.html"
+
+# Before any script of the page: note when the page says it is ready.
+READY_WATCH = """
+new MutationObserver(() => {
+  if (document.documentElement && document.documentElement.dataset.ready === "1" && !window.__readyAt)
+    window.__readyAt = performance.now();
+}).observe(document, {subtree: true, attributes: true, attributeFilter: ["data-ready"]});
+"""
+
+# The page's start-up window as it stands once ready, scripts taken out, the
+# focus in the first field by autofocus: the same DOM and CSS with no model.
+FREEZE = """
+const copy = document.documentElement.cloneNode(true);
+for (const el of copy.querySelectorAll("script, link[rel=manifest], link[rel=modulepreload], link[rel=preload]"))
+  el.remove();
+delete copy.dataset.ready;
+const focused = document.activeElement && document.activeElement.id;
+if (focused)
+  copy.querySelector("#" + focused).setAttribute("autofocus", "");
+return "<!DOCTYPE html>\\n" + copy.outerHTML;
+"""
+
+TIMES = """
+const nav = performance.getEntriesByType("navigation")[0];
+const paint = performance.getEntriesByName("first-contentful-paint")[0];
+return {ready: window.__readyAt || null, load: nav.loadEventEnd, paint: paint ? paint.startTime : null,
+        focus: document.activeElement ? document.activeElement.id : ""};
+"""
+
+# One keystroke as the page receives it: the field's text changed and an
+# input event dispatched, timed until the result shows the new text, then
+# again until the layout is done as well.
+KEYSTROKE = """
+const [count] = arguments;
+const field = document.getElementById("ComboLPM_DN");
+const result = document.getElementById("ComboMPH_DN");
+const read = (el) => ("value" in el ? el.value : el.textContent);
+const texts = ["36", "3"];
+const dom = [], laidOut = [];
+let stale = 0;
+for (let i = 0; i < count; ++i) {
+  const before = read(result);
+  field.value = texts[i % 2];
+  const t0 = performance.now();
+  field.dispatchEvent(new InputEvent("input", {bubbles: true, inputType: "insertText", data: "6"}));
+  const shown = read(result);
+  const t1 = performance.now();
+  document.body.offsetHeight;  // style and layout of what changed
+  const t2 = performance.now();
+  if (shown === before) ++stale;
+  dom.push(t1 - t0);
+  laidOut.push(t2 - t0);
+}
+return {dom, laidOut, stale, last: read(result)};
+"""
+
+
+def median_ms(values):
+    return statistics.median(values)
+
+
+def quantile(values, q):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(q * len(ordered)))]
+
+
+def make_replica(browser, url, site):
+    browser.open(url)
+    html = browser.driver.execute_script(FREEZE)
+    with open(os.path.join(site, REPLICA), "w", encoding="utf-8") as f:
+        f.write(html)
+
+
+def cold_load(browser, url, page_is_model):
+    """One load with the HTTP cache off and the service worker bypassed, as a first visit."""
+    driver = browser.driver
+    driver.get("about:blank")
+    driver.get(url)
+    if page_is_model:
+        browser.wait(lambda d: d.execute_script("return window.__readyAt || null"), "the page to be ready")
+    else:
+        browser.wait(lambda d: d.execute_script(
+            "const n = performance.getEntriesByType('navigation')[0]; return n && n.loadEventEnd > 0"),
+            "the replica's load event")
+    return driver.execute_script(TIMES)
+
+
+def load_to_ready(browser, server, runs):
+    driver = browser.driver
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+    driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": READY_WATCH})
+    page, replica = [], []
+    for run in range(runs + 1):
+        # Interleaved, each first in turn, so both see the same machine.
+        order = [(True, page), (False, replica)]
+        if run % 2:
+            order.reverse()
+        for is_model, times in order:
+            t = cold_load(browser, server.url + ("" if is_model else REPLICA), is_model)
+            if run:  # the first round warms the server and the browser
+                times.append(t)
+    if any(t["focus"] != "ComboLPM_DN" for t in page + replica):
+        print("   note: a load ended with the focus elsewhere than ComboLPM_DN")
+    ready = [t["ready"] for t in page]
+    replica_load = [t["load"] for t in replica]
+    print(f"load to ready, {runs} cold loads each, interleaved (median, ms):")
+    print(f"   page (dataset.ready = \"1\")      {median_ms(ready):7.1f}   "
+          f"load event {median_ms([t['load'] for t in page]):7.1f}   "
+          f"first paint {median_ms([t['paint'] for t in page if t['paint']] or [0]):7.1f}")
+    print(f"   static replica (load event)     {median_ms(replica_load):7.1f}   "
+          f"first paint {median_ms([t['paint'] for t in replica if t['paint']] or [0]):7.1f}")
+    print(f"   ratio page / replica            {median_ms(ready) / median_ms(replica_load):7.2f}x   (target <= 1.3x)")
+
+
+def transfer_size(site):
+    total = gzipped = 0
+    rows = []
+    for folder, _, names in os.walk(site):
+        for name in sorted(names):
+            path = os.path.join(folder, name)
+            relative = os.path.relpath(path, site)
+            if relative == REPLICA:
+                continue
+            with open(path, "rb") as f:
+                data = f.read()
+            size = len(gzip.compress(data, 9))
+            rows.append((size, len(data), relative))
+            total += len(data)
+            gzipped += size
+    print("transfer size of the whole site, each file gzipped -9 (what the first visit fetches, "
+          "the service worker caching every file):")
+    for size, raw, name in sorted(rows, reverse=True):
+        print(f"   {size / 1024:7.1f} KB   ({raw / 1024:7.1f} KB raw)   {name}")
+    print(f"   {gzipped / 1024:7.1f} KB total ({total / 1024:.1f} KB raw)   (target <= 120 KB)")
+
+
+def keystroke(browser, server):
+    browser.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
+    browser.open(server.url)
+    browser.driver.execute_script(KEYSTROKE, 200)  # warm-up: the wasm tiers up
+    out = browser.driver.execute_script(KEYSTROKE, 2000)
+    print("one keystroke into ComboLPM_DN until ComboMPH_DN shows the new result, inside the page "
+          "(2000 input events, alternating \"36\" and \"3\"; performance.now() is coarsened to 5 us "
+          "without cross-origin isolation):")
+    print(f"   DOM updated           median {median_ms(out['dom']) * 1000:7.0f} us   "
+          f"p95 {quantile(out['dom'], 0.95) * 1000:7.0f} us   (target < 2 ms)")
+    print(f"   and laid out          median {median_ms(out['laidOut']) * 1000:7.0f} us   "
+          f"p95 {quantile(out['laidOut'], 0.95) * 1000:7.0f} us")
+    if out["stale"]:
+        print(f"   note: {out['stale']} keystrokes left the result unchanged when the event returned")
+
+
+def main():
+    site = sys.argv[1]
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    with harness.Server(site) as server, harness.Browser() as browser:
+        make_replica(browser, server.url, site)
+        load_to_ready(browser, server, runs)
+        print()
+        transfer_size(site)
+        print()
+        keystroke(browser, server)
+
+
+if __name__ == "__main__":
+    main()
