@@ -44,40 +44,31 @@ return {ready: window.__readyAt || null, load: nav.loadEventEnd, paint: paint ? 
 """
 
 # One keystroke as the page receives it: the field's text changed and an
-# input event dispatched, timed until the result shows the new text, then
-# again until the layout is done as well.
+# input event dispatched, until the result shows the new text (and, in the
+# second figure, until style and layout are done as well). performance.now()
+# is coarse in a page without cross-origin isolation (100 us in Chromium), so
+# batches of keystrokes are timed and each batch gives its mean.
 KEYSTROKE = """
-const [count] = arguments;
+const [batches, size, layout] = arguments;
 const field = document.getElementById("ComboLPM_DN");
 const result = document.getElementById("ComboMPH_DN");
 const read = (el) => ("value" in el ? el.value : el.textContent);
 const texts = ["36", "3"];
-const dom = [], laidOut = [];
+const means = [];
 let stale = 0;
-for (let i = 0; i < count; ++i) {
-  const before = read(result);
-  field.value = texts[i % 2];
+for (let b = 0; b < batches; ++b) {
   const t0 = performance.now();
-  field.dispatchEvent(new InputEvent("input", {bubbles: true, inputType: "insertText", data: "6"}));
-  const shown = read(result);
-  const t1 = performance.now();
-  document.body.offsetHeight;  // style and layout of what changed
-  const t2 = performance.now();
-  if (shown === before) ++stale;
-  dom.push(t1 - t0);
-  laidOut.push(t2 - t0);
+  for (let i = 0; i < size; ++i) {
+    const before = read(result);
+    field.value = texts[i % 2];
+    field.dispatchEvent(new InputEvent("input", {bubbles: true, inputType: "insertText", data: "6"}));
+    if (read(result) === before) ++stale;
+    if (layout) document.body.offsetHeight;
+  }
+  means.push((performance.now() - t0) / size);
 }
-return {dom, laidOut, stale, last: read(result)};
+return {means, stale};
 """
-
-
-def median_ms(values):
-    return statistics.median(values)
-
-
-def quantile(values, q):
-    ordered = sorted(values)
-    return ordered[min(len(ordered) - 1, int(q * len(ordered)))]
 
 
 def make_replica(browser, url, site):
@@ -122,12 +113,12 @@ def load_to_ready(browser, server, runs):
     ready = [t["ready"] for t in page]
     replica_load = [t["load"] for t in replica]
     print(f"load to ready, {runs} cold loads each, interleaved (median, ms):")
-    print(f"   page (dataset.ready = \"1\")      {median_ms(ready):7.1f}   "
-          f"load event {median_ms([t['load'] for t in page]):7.1f}   "
-          f"first paint {median_ms([t['paint'] for t in page if t['paint']] or [0]):7.1f}")
-    print(f"   static replica (load event)     {median_ms(replica_load):7.1f}   "
-          f"first paint {median_ms([t['paint'] for t in replica if t['paint']] or [0]):7.1f}")
-    print(f"   ratio page / replica            {median_ms(ready) / median_ms(replica_load):7.2f}x   (target <= 1.3x)")
+    print(f"   page (dataset.ready = \"1\")      {statistics.median(ready):7.1f}   "
+          f"load event {statistics.median([t['load'] for t in page]):7.1f}   "
+          f"first paint {statistics.median([t['paint'] for t in page if t['paint']] or [0]):7.1f}")
+    print(f"   static replica (load event)     {statistics.median(replica_load):7.1f}   "
+          f"first paint {statistics.median([t['paint'] for t in replica if t['paint']] or [0]):7.1f}")
+    print(f"   ratio page / replica            {statistics.median(ready) / statistics.median(replica_load):7.2f}x   (target <= 1.3x)")
 
 
 def transfer_size(site):
@@ -155,17 +146,16 @@ def transfer_size(site):
 def keystroke(browser, server):
     browser.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
     browser.open(server.url)
-    browser.driver.execute_script(KEYSTROKE, 200)  # warm-up: the wasm tiers up
-    out = browser.driver.execute_script(KEYSTROKE, 2000)
+    browser.driver.execute_script(KEYSTROKE, 2, 100, False)  # warm-up: the wasm tiers up
     print("one keystroke into ComboLPM_DN until ComboMPH_DN shows the new result, inside the page "
-          "(2000 input events, alternating \"36\" and \"3\"; performance.now() is coarsened to 5 us "
-          "without cross-origin isolation):")
-    print(f"   DOM updated           median {median_ms(out['dom']) * 1000:7.0f} us   "
-          f"p95 {quantile(out['dom'], 0.95) * 1000:7.0f} us   (target < 2 ms)")
-    print(f"   and laid out          median {median_ms(out['laidOut']) * 1000:7.0f} us   "
-          f"p95 {quantile(out['laidOut'], 0.95) * 1000:7.0f} us")
-    if out["stale"]:
-        print(f"   note: {out['stale']} keystrokes left the result unchanged when the event returned")
+          "(input events alternating \"36\" and \"3\", 20 batches of 100, mean per keystroke):")
+    for layout, what in ((False, "DOM updated"), (True, "and laid out")):
+        out = browser.driver.execute_script(KEYSTROKE, 20, 100, layout)
+        means = [m * 1000 for m in out["means"]]
+        print(f"   {what:14}  median {statistics.median(means):6.0f} us   "
+              f"slowest batch {max(means):6.0f} us   (target < 2 ms)")
+        if out["stale"]:
+            print(f"   note: {out['stale']} keystrokes left the result unchanged when the event returned")
 
 
 def main():

@@ -165,7 +165,7 @@ class Browser:
     def type_into(self, field, text, click=True):
         """Clicks into the field (unless the focus is there already), selects
         its text and types over it, key by key."""
-        keys = ActionChains(self.driver)
+        keys = actions(self.driver)
         if click:
             keys.click(self.driver.find_element("id", field))
         keys.key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).send_keys(text).perform()
@@ -195,6 +195,16 @@ def site_copy():
         yield target
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+
+
+def actions(driver):
+    """Input actions without the default quarter second a pointer takes to
+    travel: the page sees the same events, sooner."""
+    return ActionChains(driver, duration=0)
+
+
+def click(driver, name):
+    actions(driver).click(driver.find_element("id", name)).perform()
 
 
 @functools.lru_cache(maxsize=None)

@@ -4,8 +4,6 @@ DevTools protocol (Accessibility.getFullAXTree), in each of the three modes."""
 import re
 import unittest
 
-from selenium.webdriver.common.action_chains import ActionChains
-
 import harness
 
 VELOCITY = (r"velocity", r"m/s|met(re|er)s? per second")
@@ -74,7 +72,7 @@ class AccessibilityTree(unittest.TestCase):
     def test_fields_are_named_with_caption_and_unit_and_the_current_mode_is_pressed(self):
         for mode, frames in MODES.items():
             with self.subTest(mode=mode):
-                ActionChains(self.browser.driver).click(self.browser.driver.find_element("id", mode)).perform()
+                harness.click(self.browser.driver, mode)
                 self.browser.type_into(self.browser.check_page()["snapshot"]["focus"], "100")
                 model = self.browser.check_page()["snapshot"]["controls"]
                 tree = self.tree()

@@ -13,12 +13,14 @@ import harness
 # Every control of the shown mode lies inside the viewport's width (and, where
 # `whole` is set, its height); the page cannot be scrolled sideways.
 FIT = """
-const whole = arguments[0];
+const [whole, width, height] = arguments;
 const problems = [];
-const width = innerWidth, height = innerHeight;
+// A phone's browser widens the layout to whatever is too wide, then zooms out.
+if (innerWidth > width)
+  problems.push(`the page is laid out ${innerWidth} px wide for a ${width} px screen`);
 const scrolling = document.scrollingElement.scrollWidth;
-if (scrolling > width)
-  problems.push(`the page is ${scrolling} px wide in a viewport of ${width} px`);
+if (scrolling > innerWidth)
+  problems.push(`the page is ${scrolling} px wide in a viewport of ${innerWidth} px`);
 for (const name of Object.keys(window.orvandel.snapshot().controls)) {
   const el = document.getElementById(name);
   if (!el || el.getClientRects().length === 0)
@@ -49,32 +51,34 @@ class Phone(unittest.TestCase):
 
     def tap(self, name):
         finger = PointerInput(interaction.POINTER_TOUCH, "finger")
-        tap = ActionBuilder(self.browser.driver, mouse=finger)
+        tap = ActionBuilder(self.browser.driver, mouse=finger, duration=0)
         tap.pointer_action.move_to(self.browser.driver.find_element("id", name)).pointer_down().pointer_up()
         tap.perform()
 
-    def assert_fits(self, whole, where):
-        problems = self.browser.driver.execute_script(FIT, whole)
+    def assert_fits(self, screen, where):
+        width, height, whole = screen
+        problems = self.browser.driver.execute_script(FIT, whole, width, height)
         self.assertEqual(problems, [], where)
 
     def test_the_window_fits_the_screen_and_works_by_touch(self):
         driver = self.browser.driver
-        for width, height, whole in SCREENS:
+        for screen in SCREENS:
+            width, height, _ = screen
             with self.subTest(screen=f"{width}x{height}"):
                 driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                     "width": width, "height": height, "deviceScaleFactor": 2, "mobile": True,
                     "screenOrientation": {"type": "portraitPrimary" if height > width else "landscapePrimary",
                                           "angle": 0 if height > width else 90}})
                 self.browser.open(self.server.url)
-                self.assertEqual(driver.execute_script("return [innerWidth, matchMedia('(pointer: coarse)').matches]"),
-                                 [width, True])
-                self.assert_fits(whole, "DN mode at start")
+                self.assertTrue(driver.execute_script("return matchMedia('(pointer: coarse)').matches"),
+                                "no touch screen emulated")
+                self.assert_fits(screen, "DN mode at start")
                 self.browser.screenshot(f"phone-{width}x{height}.png")
 
                 self.tap("Command_Velocity")
                 result = self.browser.check_page()
                 self.assertTrue(result["snapshot"]["controls"]["Command_Velocity"]["bold"], "the tap chose no mode")
-                self.assert_fits(whole, "Velocity mode")
+                self.assert_fits(screen, "Velocity mode")
                 self.tap("ComboDN_Velocity")
                 self.assertEqual(self.browser.check_page()["snapshot"]["focus"], "ComboDN_Velocity")
                 Select(driver.find_element("id", "ComboDN_Velocity")).select_by_visible_text("32")
@@ -88,7 +92,7 @@ class Phone(unittest.TestCase):
 
                 self.tap("Command_Flow")
                 self.assertTrue(self.browser.check_page()["snapshot"]["controls"]["Command_Flow"]["bold"])
-                self.assert_fits(whole, "Flow mode, the widest")
+                self.assert_fits(screen, "Flow mode, the widest")
                 self.browser.screenshot(f"phone-{width}x{height}-flow.png")
 
 

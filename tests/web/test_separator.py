@@ -3,8 +3,6 @@ a comma or a point in either."""
 
 import unittest
 
-from selenium.webdriver.common.action_chains import ActionChains
-
 import harness
 
 # Language, its separator.
@@ -28,7 +26,7 @@ class DecimalSeparator(unittest.TestCase):
                         shown.append(browser.check_page()["snapshot"]["controls"]["Label18"]["text"])
                     self.assertEqual(shown, [f"29{separator}1"] * 2, "2,5 and 2.5 m/s")
 
-                    ActionChains(browser.driver).click(browser.driver.find_element("id", "Command_Flow")).perform()
+                    harness.click(browser.driver, "Command_Flow")
                     controls = browser.check_page()["snapshot"]["controls"]
                     self.assertIn(separator, controls["ComboLPM_Flow"]["text"])
 

@@ -16,7 +16,6 @@ import json
 import subprocess
 
 from selenium.common.exceptions import JavascriptException
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
@@ -116,7 +115,7 @@ class WebSessionRunner:
         return self.driver.find_element("id", name)
 
     def keys(self, *keys):
-        chain = ActionChains(self.driver)
+        chain = harness.actions(self.driver)
         modifiers = [k for k in keys[:-1]]
         for m in modifiers:
             chain.key_down(m)
@@ -152,7 +151,7 @@ class WebSessionRunner:
             self.fail(found["problem"])
         again = found["again"]
         words = " ".join(again.text.split()) or again.get_attribute("id")
-        ActionChains(self.driver).click(again).perform()
+        harness.actions(self.driver).click(again).perform()
         self.start(f"clicked '{words}' to start again")
 
     def next_step(self):
@@ -226,7 +225,7 @@ class WebSessionRunner:
             target = self.driver.execute_script(harness.page_script("control_at.js"), x, y)
             words = f"clicked the window at {x},{y}"
             if not target:
-                ActionBuilder(self.driver).pointer_action.move_to_location(x, y).click().perform()
+                self.click_at(x, y)
                 return Step(words + " where there is no control", "focus")
             return self.click_control(target, words + f", on {target}", at=(x, y))
         name = self.rng.choice(self.state["visible"])
@@ -243,10 +242,10 @@ class WebSessionRunner:
             if roll == 0:
                 # Pressed, then let go off the button: it takes the focus but is not clicked.
                 away = self.element("Label1")
-                ActionChains(self.driver).click_and_hold(el).move_to_element(away).release().perform()
+                harness.actions(self.driver).click_and_hold(el).move_to_element(away).release().perform()
                 return Step(f"pressed {name} and let go off it", f"focus {name}")
             if roll == 1:
-                ActionChains(self.driver).double_click(el).perform()
+                harness.actions(self.driver).double_click(el).perform()
                 return Step(f"double-clicked {name}", f"click {name}", f"click {name}")
             return Step(words, *self.click(el, name, at))
         before = self.state["active"]
@@ -263,10 +262,15 @@ class WebSessionRunner:
 
     def click(self, el, name, at=None):
         if at:
-            ActionBuilder(self.driver).pointer_action.move_to_location(*at).click().perform()
+            self.click_at(*at)
         else:
-            ActionChains(self.driver).click(el).perform()
+            harness.actions(self.driver).click(el).perform()
         return [f"click {name}"]
+
+    def click_at(self, x, y):
+        actions = ActionBuilder(self.driver, duration=0)
+        actions.pointer_action.move_to_location(x, y).click()
+        actions.perform()
 
     def choose_in_list(self, chooser=None):
         shown = [c for c in CHOOSERS if c in self.state["visible"]]
