@@ -53,6 +53,9 @@ test_packages=(
   libxi6              # Wine: keyboard and mouse input
   libxcursor1         # Wine: cursors
   libxinerama1        # Wine: monitor layout where RandR does not tell it
+  chromium            # the browser tests run the page in it, headless
+  chromium-driver     # WebDriver for that Chromium
+  python3-selenium    # drives it from the browser tests and bench/web.sh
 )
 
 list_of() {
