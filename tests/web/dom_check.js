@@ -59,7 +59,11 @@ if (ready !== "ended") {
   }
   const active = document.activeElement;
   const focus = active && active !== document.body ? active.id || active.tagName.toLowerCase() : "";
-  if (focus !== (snapshot.focus || ""))
+  // A click into a result gives it the page's focus, so that its text can
+  // be selected and copied; the model's focus stays where it was, as a
+  // result can never hold it, and the next key goes by the model.
+  const selecting = active && active.tagName === "INPUT" && active.readOnly && active.id in snapshot.controls;
+  if (focus !== (snapshot.focus || "") && !selecting)
     problems.push(`the page's focus is on ${focus || "nothing"}, the model's on ${snapshot.focus || "nothing"}`);
   if (active && active !== document.body && !shown(active))
     problems.push(`the focus is on ${focus}, which cannot be seen`);

@@ -158,7 +158,16 @@ class Browser:
         self.wait_ready()
 
     def wait_ready(self):
-        self.wait(lambda d: self.ready_state() == "1", 'document.documentElement.dataset.ready == "1"')
+        try:
+            state = self.wait(lambda d: self.ready_state() in ("1", "failed") and self.ready_state(),
+                              'document.documentElement.dataset.ready == "1"')
+        except AssertionError as timeout:
+            raise AssertionError(f"{timeout}; the page shows {self.driver.execute_script('return document.body.innerText')!r}"
+                                 f"; its console: {self.console()}") from None
+        if state != "1":
+            error = self.driver.execute_script(
+                "const e = document.getElementById('load-error'); return e ? e.innerText : document.body.innerText")
+            raise AssertionError(f'the page did not start (dataset.ready is "{state}"): {error}')
 
     def check_page(self):
         """Compares the DOM with the page's model (dom_check.js), giving the
@@ -178,6 +187,10 @@ class Browser:
         if click:
             keys.click(self.driver.find_element("id", field))
         keys.key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).send_keys(text).perform()
+
+    def console(self):
+        """What the page wrote to its console: its errors, mostly."""
+        return [entry["message"] for entry in self.driver.get_log("browser")]
 
     def snapshot(self):
         return self.driver.execute_script("return window.orvandel.snapshot()")
