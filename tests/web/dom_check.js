@@ -30,7 +30,7 @@ function textOf(el) {
 
 const quoted = (text) => JSON.stringify(text.length > 80 ? text.slice(0, 80) + "..." : text);
 const visible = [];
-let box = null;
+const lists = {};
 if (ready !== "ended") {
   for (const [name, model] of Object.entries(snapshot.controls)) {
     const el = document.getElementById(name);
@@ -50,12 +50,10 @@ if (ready !== "ended") {
       problems.push(`${name} is ${bold ? "" : "not "}bold, the model's font is ${model.bold ? "" : "not "}bold`);
     if (el.hasAttribute("aria-pressed") && (el.getAttribute("aria-pressed") === "true") !== model.bold)
       problems.push(`${name} has aria-pressed=${el.getAttribute("aria-pressed")}, but its caption is ${model.bold ? "" : "not "}bold`);
-    if (seen) {
+    if (el.tagName === "SELECT")
+      lists[name] = el.selectedIndex;
+    if (seen)
       visible.push(name);
-      const r = el.getBoundingClientRect();
-      box = box ? [Math.min(box[0], r.left), Math.min(box[1], r.top), Math.max(box[2], r.right), Math.max(box[3], r.bottom)]
-                : [r.left, r.top, r.right, r.bottom];
-    }
   }
   const active = document.activeElement;
   const focus = active && active !== document.body ? active.id || active.tagName.toLowerCase() : "";
@@ -77,6 +75,6 @@ const state = {
   end: active && typeof active.selectionEnd === "number" ? active.selectionEnd : null,
   index: active && active.tagName === "SELECT" ? active.selectedIndex : null,
   visible,
-  box,
+  lists,
 };
 return {snapshot, problems, ready, state};

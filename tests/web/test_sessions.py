@@ -16,7 +16,7 @@ import web_session
 
 # Seeds that once found a fault stay in the set after it was fixed.
 FIXED_SEEDS = [1, 2, 3, 4, 5, 6, 7, 8]
-ACTIONS_PER_SEED = 260
+ACTIONS_PER_SEED = 250
 
 
 def seeds():

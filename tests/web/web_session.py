@@ -135,7 +135,8 @@ class WebSessionRunner:
                 return self.start_again()
         roll = self.rng.randrange(4)
         if roll == 0:
-            self.check(Step("clicked Exit", *self.click(self.element("Exit"), "Exit")))
+            harness.click(self.driver, "Exit")
+            self.check(Step("clicked Exit", "click Exit"))
             return self.start_again()
         if roll == 1:
             self.driver.refresh()
@@ -216,55 +217,52 @@ class WebSessionRunner:
         return Step(f"typed '{c}' on {button}", f"focus {button}")
 
     def mouse_click(self):
-        if self.rng.randrange(4) == 0 and self.state["box"]:
-            # Anywhere in the window, its margin included.
-            left, top, right, bottom = self.state["box"]
-            x = int(left - 4 + self.rng.random() * (right - left + 8))
-            y = int(top - 4 + self.rng.random() * (bottom - top + 8))
-            target = self.driver.execute_script(harness.page_script("control_at.js"), x, y)
-            words = f"clicked the window at {x},{y}"
-            if not target:
-                self.click_at(x, y)
-                return Step(words + " where there is no control", "focus")
-            return self.click_control(target, words + f", on {target}", at=(x, y))
-        name = self.rng.choice(self.state["visible"])
-        if name == "Exit" and self.rng.randrange(4) != 0:
-            name = "Command_Flow"
-        return self.click_control(name, f"clicked {name}")
-
-    def click_control(self, name, words, at=None):
-        if name in CHOOSERS:
-            return self.choose_in_list(name)
-        el = self.element(name)
-        if name in BUTTONS:
+        """A click at a point inside a control or anywhere in the window; what
+        it amounts to is decided by what is under the point."""
+        aimed = None
+        if self.rng.randrange(4) != 0:
+            aimed = self.rng.choice(self.state["visible"])
+            if aimed == "Exit" and self.rng.randrange(4) != 0:  # keep sessions long enough to matter
+                aimed = "Command_Flow"
+        point = self.driver.execute_script(harness.page_script("control_at.js"), aimed,
+                                           self.rng.random(), self.rng.random())
+        x, y, target = point["x"], point["y"], point["target"]
+        words = f"clicked {aimed} at {x},{y}" if aimed else f"clicked the window at {x},{y}"
+        if target != aimed:
+            words += f", on {target}" if target else " where there is no control"
+        if not target:
+            self.click_at(x, y)
+            return Step(words, "focus")
+        if target in CHOOSERS:
+            return self.choose_in_list(target)
+        if target in BUTTONS:
             roll = self.rng.randrange(10)
             if roll == 0:
                 # Pressed, then let go off the button: it takes the focus but is not clicked.
                 away = self.element("Label1")
-                harness.actions(self.driver).click_and_hold(el).move_to_element(away).release().perform()
-                return Step(f"pressed {name} and let go off it", f"focus {name}")
+                actions = ActionBuilder(self.driver, duration=0)
+                actions.pointer_action.move_to_location(x, y).pointer_down().move_to(away).pointer_up()
+                actions.perform()
+                return Step(f"pressed {target} at {x},{y} and let go off it", f"focus {target}")
             if roll == 1:
-                harness.actions(self.driver).double_click(el).perform()
-                return Step(f"double-clicked {name}", f"click {name}", f"click {name}")
-            return Step(words, *self.click(el, name, at))
+                actions = ActionBuilder(self.driver, duration=0)
+                actions.pointer_action.move_to_location(x, y).double_click()
+                actions.perform()
+                return Step(f"double-clicked {target} at {x},{y}", f"click {target}", f"click {target}")
+            self.click_at(x, y)
+            return Step(words, f"click {target}")
         before = self.state["active"]
-        self.click(el, name, at)
-        if name in ENTRIES:
-            return Step(words + " (into the field)", f"focus {name}")
+        self.click_at(x, y)
+        if target in ENTRIES:
+            return Step(words, f"focus {target}")
         # A caption labels its field: a click on it puts the focus there.
-        after = self.driver.execute_script("return document.activeElement ? document.activeElement.id : ''")
-        labelled = self.driver.execute_script(
-            "const e = document.getElementById(arguments[0]); return e.control ? e.control.id : ''", name)
+        after, labelled = self.driver.execute_script(
+            "const e = document.getElementById(arguments[0]);"
+            "return [document.activeElement ? document.activeElement.id : '', e.control ? e.control.id : ''];",
+            target)
         if labelled and after == labelled and after != before:
             return Step(words + f", which labels {labelled}", f"focus {labelled}")
-        return Step(words, f"focus {name}")
-
-    def click(self, el, name, at=None):
-        if at:
-            self.click_at(*at)
-        else:
-            harness.actions(self.driver).click(el).perform()
-        return [f"click {name}"]
+        return Step(words, f"focus {target}")
 
     def click_at(self, x, y):
         actions = ActionBuilder(self.driver, duration=0)
@@ -277,7 +275,11 @@ class WebSessionRunner:
             if not shown:
                 return self.mouse_click()
             chooser = self.rng.choice(shown)
-        index = self.rng.randrange(14)
+        # Another item than the chosen one: WebDriver's click on the chosen
+        # item does nothing at all, where a person's would focus the list.
+        index = self.rng.randrange(13)
+        if 0 <= self.state["lists"][chooser] <= index:
+            index += 1
         Select(self.element(chooser)).select_by_index(index)
         return Step(f"chose item {index} in {chooser}", f"choose {chooser} {index}")
 
