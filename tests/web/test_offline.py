@@ -53,7 +53,8 @@ class Offline(unittest.TestCase):
                 [(name, urls)] = caches.items()
                 self.assertIn(project_version(), name, "the cache is named for the version in project()")
                 cached = {urllib.parse.urlsplit(u).path.lstrip("/") or "index.html" for u in urls}
-                missing = sorted(site_files() - cached)
+                # The worker's own script is kept by the browser, not in a cache.
+                missing = sorted(site_files() - cached - {"sw.js"})
                 self.assertEqual(missing, [], "files of the site the worker did not cache")
             finally:
                 server.stop()
