@@ -1,11 +1,11 @@
 #include "core/numeric_text.h"
 
+#include "core/float_text.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <system_error>
 
 namespace {
 
@@ -41,8 +41,8 @@ double valueOf(const std::string& digits, std::size_t pointAt, std::int64_t expo
     if (first == std::string::npos)
         return negative ? -0.0 : 0.0;
 
-    // Scientific form d.ddd × 10^order keeps from_chars' input short and its
-    // exponent in a range it reads exactly.
+    // Scientific form d.ddd × 10^order keeps the text read short and its
+    // exponent in a range read exactly.
     const std::int64_t order = static_cast<std::int64_t>(pointAt) - static_cast<std::int64_t>(first) - 1 + exponent;
     const double huge = std::numeric_limits<double>::infinity();
     if (order > 400)
@@ -61,11 +61,8 @@ double valueOf(const std::string& digits, std::size_t pointAt, std::int64_t expo
     text += 'e';
     text += std::to_string(order);
 
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    (void)end;
-    if (ec == std::errc::result_out_of_range)
-        value = order > 0 ? huge : 0.0;
+    // Beyond double's range near the limits above: infinite or zero.
+    const double value = ReadDouble(text).value_or(order > 0 ? huge : 0.0);
     return negative ? -value : value;
 }
 
@@ -113,26 +110,6 @@ double scan(std::string_view text)
     return valueOf(digits, pointAt, exponent, negative);
 }
 
-// The shortest decimal digits of |value| and the position of the decimal point
-// among them: value = 0.digits × 10^pointAt.
-template <typename Float>
-void shortestDigits(Float value, std::string& digits, int& pointAt)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const auto e = text.find('e');
-    digits.clear();
-    for (char c : text.substr(0, e))
-        if (isDigit(c))
-            digits += c;
-    int exponent = 0;
-    const auto exponentText = text.substr(e + 1);
-    const char* begin = exponentText.data() + (exponentText.front() == '+' ? 1 : 0);
-    std::from_chars(begin, exponentText.data() + exponentText.size(), exponent);
-    pointAt = exponent + 1;
-}
-
 // Adds one to a string of decimal digits.
 void increment(std::string& digits)
 {
@@ -153,9 +130,7 @@ std::string format(Float value, Pattern pattern, char separator)
         return {};
     const int decimals = pattern == Pattern::Flow ? 2 : 1;
 
-    std::string digits;
-    int pointAt = 0;
-    shortestDigits(value, digits, pointAt);
+    const auto [digits, pointAt] = ShortestDigits(value);
 
     // scaled = |value| × 10^decimals, rounded half away from zero on the digits.
     std::string scaled;

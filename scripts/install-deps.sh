@@ -2,7 +2,8 @@
 # Installs the Debian packages of one purpose, when any is missing.
 #   install-deps.sh run        building and running the program (scripts/run.sh)
 #   install-deps.sh display    a virtual display, for scripts/run.sh where there is none
-#   install-deps.sh test       everything scripts/test.sh needs: run + display + test
+#   install-deps.sh web        building the browser version (scripts/build-web.sh)
+#   install-deps.sh test       everything scripts/test.sh needs: run + display + web + test
 #   install-deps.sh --list SET prints SET's packages, one a line, and installs nothing
 # Runs as root (or through sudo). Recommended packages are not installed: what a
 # purpose needs is named here, so each list is the whole truth about it.
@@ -19,6 +20,17 @@ run_packages=(
   libxkbcommon-dev    # Qt6Gui's CMake package looks for XKB and says "Could NOT find XKB" without it
   fonts-liberation    # Liberation Sans, metric-compatible with the window's designed Arial
   fonts-dejavu-core   # a sans-serif face for the selection frame's "MS Sans Serif"; with Liberation alone it falls to a monospaced face
+  libfmt-dev          # {fmt}, header-only: the shortest digits of a number (core/float_text.cpp)
+  libfast-float-dev   # fast_float, header-only: exact reading of a number (core/float_text.cpp)
+)
+
+web_packages=(
+  cmake               # the build
+  ninja-build         # the build
+  emscripten          # compiles the model and the browser binding to WebAssembly; brings node, and python3, whose http.server serves the site
+  node-acorn          # emcc's JavaScript optimizer needs acorn (found through NODE_PATH)
+  libfmt-dev          # as in the run set: the core's number text
+  libfast-float-dev   # as in the run set: the core's number text
 )
 
 display_packages=(
@@ -62,8 +74,9 @@ list_of() {
   case $1 in
     run) printf '%s\n' "${run_packages[@]}" ;;
     display) printf '%s\n' "${display_packages[@]}" ;;
-    test) printf '%s\n' "${run_packages[@]}" "${display_packages[@]}" "${test_packages[@]}" ;;
-    *) echo "install-deps.sh: unknown set '$1' (run, display, test)" >&2; return 2 ;;
+    web) printf '%s\n' "${web_packages[@]}" ;;
+    test) printf '%s\n' "${run_packages[@]}" "${display_packages[@]}" "${web_packages[@]}" "${test_packages[@]}" | awk '!seen[$0]++' ;;
+    *) echo "install-deps.sh: unknown set '$1' (run, display, web, test)" >&2; return 2 ;;
   esac
 }
 

@@ -2,9 +2,9 @@
 // Load and written once when the program ends.
 #include "window/form1.h"
 
+#include "core/float_text.h"
 #include "window/settings_store.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -33,10 +33,10 @@ int positionFrom(const std::string& text, int fallback)
     const char* end = text.data() + last + 1;
     if (*begin == '+')
         ++begin;
-    double value = 0.0;
-    const auto [stop, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || stop != end || !std::isfinite(value))
+    const auto read = ReadDouble(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+    if (!read || !std::isfinite(*read))
         return fallback;
+    const double value = *read;
     const auto single = static_cast<float>(std::fmax(-kPositionLimit, std::fmin(kPositionLimit, value)));
     return static_cast<int>(std::lround(single));
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+// The model's accessible texts (window/accessible_names.h) as Qt strings.
 // What a screen reader says for a control: its caption and unit, where the
 // visible caption alone does not say it all. Empty where the caption (the
 // control's buddy label) gives the same words.

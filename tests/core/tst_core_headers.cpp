@@ -1,4 +1,5 @@
 // The core's public headers stand alone, without any toolkit header.
+#include "core/float_text.h"
 #include "core/numeric_text.h"
 #include "core/pipe_flow.h"
 #include "core/register.h"

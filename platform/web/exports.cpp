@@ -1,0 +1,142 @@
+// The small C interface the page calls. Controls are numbered by their place
+// in Form1::controls(); texts are UTF-8 and stay valid until the next call.
+#include "core/numeric_text.h"
+#include "platform/web/design_json.h"
+#include "platform/web/web_session.h"
+
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::unique_ptr<WebSession> session;
+std::string returned; // the text the last call returned
+
+const char* give(std::string text)
+{
+    returned = std::move(text);
+    return returned.c_str();
+}
+
+template <typename Kind>
+Kind* controlAs(int index)
+{
+    return session ? dynamic_cast<Kind*>(session->control(index)) : nullptr;
+}
+
+bool visible(const Control& control)
+{
+    if (const auto* frame = dynamic_cast<const Frame*>(&control))
+        return frame->isVisible();
+    return !control.frame() || control.frame()->isVisible();
+}
+
+std::string textOf(const Control& control)
+{
+    if (const auto* frame = dynamic_cast<const Frame*>(&control))
+        return frame->caption();
+    if (const auto* button = dynamic_cast<const Button*>(&control))
+        return button->caption();
+    if (const auto* label = dynamic_cast<const Label*>(&control))
+        return label->caption();
+    if (const auto* field = dynamic_cast<const EntryField*>(&control))
+        return field->text();
+    if (const auto* list = dynamic_cast<const DnList*>(&control))
+        return list->text();
+    return {};
+}
+
+} // namespace
+
+extern "C" {
+
+// A new run, ending any earlier one: the window is loaded and the focus is in
+// its first field. Results use the decimal separator of `localeSeparator`
+// (the browser language's) by the desktop rule.
+EMSCRIPTEN_KEEPALIVE void orvandel_start(const char* localeSeparator)
+{
+    session.reset();
+    session = std::make_unique<WebSession>(DecimalSeparatorFrom(localeSeparator));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* orvandel_design() { return give(session ? DesignJson(session->form()) : ""); }
+
+EMSCRIPTEN_KEEPALIVE const char* orvandel_text(int control)
+{
+    const Control* c = controlAs<Control>(control);
+    return give(c ? textOf(*c) : "");
+}
+
+EMSCRIPTEN_KEEPALIVE int orvandel_list_index(int control)
+{
+    const auto* list = controlAs<DnList>(control);
+    return list ? list->listIndex() : DnList::kNone;
+}
+
+EMSCRIPTEN_KEEPALIVE int orvandel_visible(int control)
+{
+    const Control* c = controlAs<Control>(control);
+    return c && visible(*c);
+}
+
+// A control's place in twips; frames move when their mode shows.
+EMSCRIPTEN_KEEPALIVE int orvandel_left(int control)
+{
+    const Control* c = controlAs<Control>(control);
+    return c ? c->geometry().left : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int orvandel_top(int control)
+{
+    const Control* c = controlAs<Control>(control);
+    return c ? c->geometry().top : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int orvandel_bold(int control)
+{
+    const Control* c = controlAs<Control>(control);
+    return c && c->font().bold;
+}
+
+EMSCRIPTEN_KEEPALIVE int orvandel_focused() { return session ? session->indexOf(session->form().focused()) : -1; }
+
+EMSCRIPTEN_KEEPALIVE int orvandel_ended() { return !session || session->form().ended(); }
+
+// The user's actions, as the desktop bindings feed them.
+EMSCRIPTEN_KEEPALIVE void orvandel_type(int control, const char* text)
+{
+    if (auto* field = controlAs<EntryField>(control))
+        session->form().type(*field, text);
+}
+
+EMSCRIPTEN_KEEPALIVE void orvandel_choose(int control, int index)
+{
+    if (auto* chooser = controlAs<DnChooser>(control))
+        session->form().choose(*chooser, index);
+}
+
+EMSCRIPTEN_KEEPALIVE void orvandel_click(int control)
+{
+    if (auto* button = controlAs<Button>(control))
+        session->form().click(*button);
+}
+
+EMSCRIPTEN_KEEPALIVE void orvandel_focus(int control)
+{
+    if (auto* c = controlAs<Control>(control))
+        session->form().focus(*c);
+}
+
+EMSCRIPTEN_KEEPALIVE void orvandel_tab(int forward)
+{
+    if (!session)
+        return;
+    if (forward)
+        session->form().pressTab();
+    else
+        session->form().pressShiftTab();
+}
+
+} // extern "C"
