@@ -27,6 +27,14 @@ new MutationObserver(() => {
 # focus in the first field by autofocus: the same DOM and CSS with no model.
 FREEZE = """
 const copy = document.documentElement.cloneNode(true);
+// What script set shows in the copy through attributes: fields' texts, lists' choices.
+const live = [...document.querySelectorAll("input, select")];
+copy.querySelectorAll("input, select").forEach((el, i) => {
+  if (el.tagName === "INPUT")
+    el.setAttribute("value", live[i].value);
+  else
+    [...el.options].forEach((option, j) => option.toggleAttribute("selected", j === live[i].selectedIndex));
+});
 for (const el of copy.querySelectorAll("script, link[rel=manifest], link[rel=modulepreload], link[rel=preload]"))
   el.remove();
 delete copy.dataset.ready;
