@@ -38,6 +38,9 @@ debian_package() { with_heartbeat bash scripts/package.sh --check "$build"; }
 # The Windows program, cross-compiled, and its tests under Wine on a private display.
 windows_build() { with_heartbeat bash scripts/test-windows.sh; }
 
+# The model's suites compiled to WebAssembly, under node.
+wasm_suites() { with_heartbeat timeout 2400 bash scripts/test-wasm.sh; }
+
 # The page in headless Chromium: sessions, offline, phone, accessibility.
 browser_tests() { with_heartbeat timeout 900 bash scripts/test-web.sh "$build"; }
 
@@ -51,6 +54,7 @@ stages=(
   "Building $build|build_all"
   "Debian package|debian_package"
   "Windows build and tests under Wine|windows_build"
+  "WebAssembly suites under node|wasm_suites"
   "Browser tests (headless Chromium)|browser_tests"
   "Test suite|test_suite"
 )

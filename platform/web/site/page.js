@@ -26,8 +26,9 @@
   function fail(reason) {
     app.removeAttribute("aria-busy");
     const shown = message("load-error",
-      "Orvandel could not start: this browser did not load its calculator (" + reason + "). " +
-      "Reload the page to try again; if that fails too, open it in a current browser with WebAssembly turned on.");
+      "Orvandel could not start: its calculator (orvandel.wasm) did not load. Reload the page to try again; " +
+      "if it fails again, open the page in a current browser with WebAssembly turned on.",
+      [element("p", { className: "detail", textContent: "Details: " + reason })]);
     shown.setAttribute("role", "alert");
     app.replaceChildren(shown);
     root.dataset.ready = "failed";
@@ -78,9 +79,9 @@
       ended: () => showEnded(),
     };
 
-    function font(f, bold) {
+    function font(f) {
       const family = '"' + f.family + '"' + (FALLBACKS[f.family] ? ", " + FALLBACKS[f.family] : "") + ", sans-serif";
-      return (bold ? "bold " : "") + f.size / TWIPS_PER_PIXEL + "px " + family;
+      return (f.bold ? "bold " : "") + f.size / TWIPS_PER_PIXEL + "px " + family;
     }
 
     function create(control, index) {
@@ -120,7 +121,7 @@
           break;
       }
       made.id = control.name;
-      made.style.font = font(control.font, false);
+      made.style.font = font(control.font);
       made.style.width = pixels(control.width) + "px";
       made.style.height = pixels(control.height) + "px";
       if (control.spoken) made.setAttribute("aria-label", control.spoken);
@@ -131,7 +132,7 @@
       design = JSON.parse(model.design());
       const client = element("div", { className: "client" });
       client.id = "Form1";
-      client.style.font = font(design.font, false);
+      client.style.font = font(design.font);
       elements = design.controls.map((control, index) => {
         const made = create(control, index);
         (control.frame >= 0 ? elements[control.frame] : client).append(made);

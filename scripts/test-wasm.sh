@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The model's suites in WebAssembly: builds GoogleTest (Debian's source copy)
+# and the core, window, modes and session suites with Emscripten, runs them
+# under node, and checks that the wasm build writes and reads numbers to the
+# same bytes as the native one. Each run is bounded; exits non-zero on any
+# failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# emcc's JavaScript optimizer needs Debian's node modules (acorn).
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+root=$PWD/build/wasm
+started=$SECONDS
+step() { echo "== wasm: $* ($((SECONDS - started)) s)"; }
+# Run under node: no browser loader (node's own fetch trips it), the wasm
+# compiled synchronously, the exit code passed on.
+node_flags="-sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1"
+
+step "GoogleTest for Emscripten"
+if [ ! -f "$root/gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
+  emcmake cmake -S /usr/src/googletest -B "$root/googletest" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$root/gtest" -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=ON >/dev/null
+  cmake --build "$root/googletest" --parallel 2
+  cmake --install "$root/googletest" >/dev/null
+fi
+
+step "build"
+emcmake cmake -S . -B "$root/tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANDEL_WERROR=ON -DORVANDEL_GUI=OFF \
+  -DGTest_DIR="$root/gtest/lib/cmake/GTest" -DCMAKE_EXE_LINKER_FLAGS="$node_flags" >/dev/null
+cmake --build "$root/tree" --parallel 2
+
+failed=0
+for suite in core/tst_core window/tst_window modes/tst_modes session/tst_session; do
+  step "$suite"
+  log=$root/$(basename "$suite").log
+  if timeout 600 node "$root/tree/tests/$suite.js" >"$log" 2>&1; then
+    grep -E '^\[==========\] .* ran|^\[  PASSED  \]|user actions checked' "$log"
+  else
+    cat "$log"
+    echo "FAILED under node: $suite" >&2
+    failed=1
+  fi
+done
+
+step "number texts: wasm against native"
+native=$root/numeric_text_corpus
+g++ -std=c++20 -O2 -I. core/float_text.cpp core/numeric_text.cpp tests/core/numeric_text_corpus.cpp -o "$native"
+"$native" >"$root/corpus-native.txt"
+timeout 300 node "$root/tree/tests/core/numeric_text_corpus.js" >"$root/corpus-wasm.txt"
+if cmp -s "$root/corpus-native.txt" "$root/corpus-wasm.txt"; then
+  echo "identical: $(wc -l <"$root/corpus-native.txt") lines, sha256 $(sha256sum <"$root/corpus-native.txt" | cut -c1-16)"
+else
+  echo "the wasm build's number texts differ from the native build's:" >&2
+  diff "$root/corpus-native.txt" "$root/corpus-wasm.txt" | head -n 20 >&2
+  failed=1
+fi
+
+step "done"
+exit $failed
