@@ -63,8 +63,13 @@ if (ready !== "ended") {
   const selecting = active && active.tagName === "INPUT" && active.readOnly && active.id in snapshot.controls;
   if (focus !== (snapshot.focus || "") && !selecting)
     problems.push(`the page's focus is on ${focus || "nothing"}, the model's on ${snapshot.focus || "nothing"}`);
-  if (active && active !== document.body && !shown(active))
-    problems.push(`the focus is on ${focus}, which cannot be seen`);
+  if (active && active !== document.body) {
+    const style = getComputedStyle(active);
+    if (!shown(active))
+      problems.push(`the focus is on ${focus}, which cannot be seen`);
+    else if ((style.outlineStyle === "none" || parseFloat(style.outlineWidth) === 0) && style.boxShadow === "none")
+      problems.push(`the focus is on ${focus}, but nothing outlines it`);
+  }
 }
 
 const active = document.activeElement;
