@@ -70,8 +70,8 @@ std::optional<double> ReadDouble(std::string_view text)
     // small; the standard library calls both out of range ("inf" is no number
     // out of range, nor is a zero written as zero).
     const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
-    const bool written = mantissa.find_first_of("123456789") != std::string_view::npos;
-    if (written && (std::isinf(value) || value == 0.0))
+    const bool nonzero = mantissa.find_first_of("123456789") != std::string_view::npos;
+    if (nonzero && (std::isinf(value) || value == 0.0))
         return std::nullopt;
     return value;
 }

@@ -2,8 +2,10 @@
 # The model's suites in WebAssembly: builds GoogleTest (Debian's source copy)
 # and the core, window, modes and session suites with Emscripten, runs them
 # under node, and checks that the wasm build writes and reads numbers to the
-# same bytes as the native one. Each run is bounded; exits non-zero on any
-# failure.
+# same bytes as the native one (and the Windows one, when built). Each run is
+# bounded; exits non-zero on any failure. Debian's Emscripten ships its system
+# libraries prebuilt in /usr/share/emscripten/cache and never writes there
+# (FROZEN_CACHE), so a fresh machine builds without first filling a cache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # emcc's JavaScript optimizer needs Debian's node modules (acorn).
@@ -52,6 +54,22 @@ else
   echo "the wasm build's number texts differ from the native build's:" >&2
   diff "$root/corpus-native.txt" "$root/corpus-wasm.txt" | head -n 20 >&2
   failed=1
+fi
+
+# The Windows build's, when scripts/test-windows.sh has built it (it runs first in scripts/test.sh).
+windows_corpus=$PWD/build/windows/tree/tests/core/numeric_text_corpus.exe
+if [ -f "$windows_corpus" ] && command -v wine >/dev/null; then
+  step "number texts: Windows (under Wine) against native"
+  WINEPREFIX=$root/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" timeout 300 wine "$windows_corpus" 2>/dev/null |
+    tr -d '\r' >"$root/corpus-windows.txt" || true
+  WINEPREFIX=$root/wineprefix wineserver -k 2>/dev/null || true
+  if cmp -s "$root/corpus-native.txt" "$root/corpus-windows.txt"; then
+    echo "identical: $(wc -l <"$root/corpus-windows.txt") lines"
+  else
+    echo "the Windows build's number texts differ from the native build's:" >&2
+    diff "$root/corpus-native.txt" "$root/corpus-windows.txt" | head -n 20 >&2
+    failed=1
+  fi
 fi
 
 step "done"
