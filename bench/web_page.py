@@ -47,7 +47,9 @@ return "<!DOCTYPE html>\\n" + copy.outerHTML;
 TIMES = """
 const nav = performance.getEntriesByType("navigation")[0];
 const paint = performance.getEntriesByName("first-contentful-paint")[0];
+const wasm = performance.getEntriesByType("resource").find((r) => r.name.endsWith(".wasm"));
 return {ready: window.__readyAt || null, load: nav.loadEventEnd, paint: paint ? paint.startTime : null,
+        wasm: wasm ? [wasm.startTime, wasm.responseEnd] : null,
         focus: document.activeElement ? document.activeElement.id : ""};
 """
 
@@ -57,14 +59,15 @@ return {ready: window.__readyAt || null, load: nav.loadEventEnd, paint: paint ? 
 # is coarse in a page without cross-origin isolation (100 us in Chromium), so
 # batches of keystrokes are timed and each batch gives its mean.
 KEYSTROKE = """
-const [batches, size, layout] = arguments;
+const [batches, size] = arguments;
 const field = document.getElementById("ComboLPM_DN");
 const result = document.getElementById("ComboMPH_DN");
 const read = (el) => ("value" in el ? el.value : el.textContent);
 const texts = ["36", "3"];
-const means = [];
+const means = [[], []];  // without, with layout; batches alternate
 let stale = 0;
-for (let b = 0; b < batches; ++b) {
+for (let b = 0; b < 2 * batches; ++b) {
+  const layout = b % 2;
   const t0 = performance.now();
   for (let i = 0; i < size; ++i) {
     const before = read(result);
@@ -73,7 +76,7 @@ for (let b = 0; b < batches; ++b) {
     if (read(result) === before) ++stale;
     if (layout) document.body.offsetHeight;
   }
-  means.push((performance.now() - t0) / size);
+  means[layout].push((performance.now() - t0) / size);
 }
 return {means, stale};
 """
@@ -124,6 +127,10 @@ def load_to_ready(browser, server, runs):
     print(f"   page (dataset.ready = \"1\")      {statistics.median(ready):7.1f}   "
           f"load event {statistics.median([t['load'] for t in page]):7.1f}   "
           f"first paint {statistics.median([t['paint'] for t in page if t['paint']] or [0]):7.1f}")
+    fetched = [t["wasm"] for t in page if t["wasm"]]
+    if fetched:
+        print(f"     of which the wasm: requested at {statistics.median(f[0] for f in fetched):7.1f}, "
+              f"arrived by {statistics.median(f[1] for f in fetched):7.1f}")
     print(f"   static replica (load event)     {statistics.median(replica_load):7.1f}   "
           f"first paint {statistics.median([t['paint'] for t in replica if t['paint']] or [0]):7.1f}")
     print(f"   ratio page / replica            {statistics.median(ready) / statistics.median(replica_load):7.2f}x   (target <= 1.3x)")
@@ -154,16 +161,16 @@ def transfer_size(site):
 def keystroke(browser, server):
     browser.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
     browser.open(server.url)
-    browser.driver.execute_script(KEYSTROKE, 2, 100, False)  # warm-up: the wasm tiers up
+    browser.driver.execute_script(KEYSTROKE, 2, 100)  # warm-up: the wasm tiers up
+    out = browser.driver.execute_script(KEYSTROKE, 20, 100)
     print("one keystroke into ComboLPM_DN until ComboMPH_DN shows the new result, inside the page "
-          "(input events alternating \"36\" and \"3\", 20 batches of 100, mean per keystroke):")
-    for layout, what in ((False, "DOM updated"), (True, "and laid out")):
-        out = browser.driver.execute_script(KEYSTROKE, 20, 100, layout)
-        means = [m * 1000 for m in out["means"]]
+          "(input events alternating \"36\" and \"3\", 20 batches of 100 each way, mean per keystroke):")
+    for means, what in zip(out["means"], ("DOM updated", "and laid out")):
+        means = [m * 1000 for m in means]
         print(f"   {what:14}  median {statistics.median(means):6.0f} us   "
               f"slowest batch {max(means):6.0f} us   (target < 2 ms)")
-        if out["stale"]:
-            print(f"   note: {out['stale']} keystrokes left the result unchanged when the event returned")
+    if out["stale"]:
+        print(f"   note: {out['stale']} keystrokes left the result unchanged when the event returned")
 
 
 def main():
