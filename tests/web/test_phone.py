@@ -58,7 +58,8 @@ class Phone(unittest.TestCase):
     def assert_fits(self, screen, where):
         width, height, whole = screen
         problems = self.browser.driver.execute_script(FIT, whole, width, height)
-        self.assertEqual(problems, [], where)
+        if problems:
+            self.fail(f"{width}x{height}, {where}: " + "; ".join(problems))
 
     def test_the_window_fits_the_screen_and_works_by_touch(self):
         driver = self.browser.driver
