@@ -27,9 +27,10 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-SITE = os.environ.get("ORVANDEL_WEB_SITE", "build/web/site")
-OUT = os.environ.get("ORVANDEL_WEB_OUT", "build/web")
-REPLAY = os.environ.get("ORVANDEL_REPLAY", "build/test/tests/session/session_replay")
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+SITE = os.environ.get("ORVANDEL_WEB_SITE", os.path.join(ROOT, "build/web/site"))
+OUT = os.environ.get("ORVANDEL_WEB_OUT", os.path.join(ROOT, "build/web"))
+REPLAY = os.environ.get("ORVANDEL_REPLAY", os.path.join(ROOT, "build/test/tests/session/session_replay"))
 
 # A loaded two-core machine can take this long to start a browser and
 # compile the wasm; every wait gives up after it.
@@ -118,8 +119,18 @@ class Browser:
             options.add_argument(flag)
         options.add_experimental_option("prefs", {"intl.accept_languages": language})
         options.add_argument("--window-size=1024,768")
-        self.service = Service("/usr/bin/chromedriver")
-        self.driver = webdriver.Chrome(service=self.service, options=options)
+        try:
+            self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        except Exception:
+            shutil.rmtree(self.profile, ignore_errors=True)
+            raise
+        try:
+            self.configure(language, touch)
+        except Exception:
+            self.quit()
+            raise
+
+    def configure(self, language, touch):
         self.driver.set_script_timeout(PATIENCE)
         self.driver.set_page_load_timeout(PATIENCE)
         # Headless Chromium keeps ICU's locale whatever --lang says; a browser

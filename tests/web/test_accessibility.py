@@ -41,13 +41,10 @@ class AccessibilityTree(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = harness.Server(harness.SITE)
+        cls.addClassCleanup(cls.server.stop)
         cls.browser = harness.Browser()
+        cls.addClassCleanup(cls.browser.quit)
         cls.browser.open(cls.server.url)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.stop()
 
     def tree(self):
         """The accessibility node of every control, by the control's id, with

@@ -8,11 +8,8 @@ import urllib.parse
 
 import harness
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-
-
 def project_version():
-    with open(os.path.join(HERE, "..", "..", "CMakeLists.txt"), encoding="utf-8") as f:
+    with open(os.path.join(harness.ROOT, "CMakeLists.txt"), encoding="utf-8") as f:
         return re.search(r"project\(\s*\w+\s+VERSION\s+([0-9.]+)", f.read()).group(1)
 
 

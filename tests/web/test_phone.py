@@ -42,12 +42,9 @@ class Phone(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = harness.Server(harness.SITE)
+        cls.addClassCleanup(cls.server.stop)
         cls.browser = harness.Browser(touch=True)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.stop()
+        cls.addClassCleanup(cls.browser.quit)
 
     def tap(self, name):
         finger = PointerInput(interaction.POINTER_TOUCH, "finger")
