@@ -10,12 +10,13 @@ VELOCITY = (r"velocity", r"m/s|met(re|er)s? per second")
 LITRES = (r"flow", r"lit/min|lit(re|er)s? per minute")
 CUBIC = (r"flow", r"m3/h|m³/h|cubic met(re|er)s? per hour")
 DIAMETER = (r"nominal diameter", r"\bDN\b|nominal diameter")
+INSIDE = (r"inside diam", r"\bmm\b|millimet(re|er)s?")
 
 # Each field: what its name must say (its caption and its unit), and whether it
 # shows a result (read-only) or takes input.
 FIELDS = {
     "ComboVelocity_DN": (VELOCITY, False), "ComboLPM_DN": (LITRES, False), "ComboMPH_DN": (CUBIC, False),
-    "ComboDN_DN": (DIAMETER, True),
+    "ComboDN_DN": (DIAMETER, True), "Label18": (INSIDE, True),
     "ComboDN_Velocity": (DIAMETER, False), "ComboLPM_Velocity": (LITRES, False),
     "ComboMPH_Velocity": (CUBIC, False), "ComboVelocity_Velocity": (VELOCITY, True),
     "ComboDN_Flow": (DIAMETER, False), "ComboVelocity_Flow": (VELOCITY, False),
