@@ -99,8 +99,20 @@ class WebSessionRunner:
         except AssertionError as problem:
             self.fail(str(problem))
         self.state = result["state"]
+        self.check_selection(step)
         self.ready = result["ready"]
         self.recorded.append((len(self.script) - 1, step.words, result["snapshot"]))
+
+    def check_selection(self, step):
+        """A field the focus reaches by Tab or by the program (a mode button)
+        holds its whole text selected, so that typing replaces it."""
+        last = step.model[-1] if step.model else ""
+        if not (last in ("tab", "shifttab") or last.startswith("click Command_")):
+            return
+        state = self.state
+        if state["active"] in ENTRIES and state["value"] and (state["start"], state["end"]) != (0, len(state["value"])):
+            self.fail(f"{state['active']} got the focus by {last}, but its text is not all selected "
+                      f"(selection {state['start']}..{state['end']} of {len(state['value'])})")
 
     def fail(self, problem):
         raise Failure(problem + "\nlast actions, oldest first (the model calls in brackets):\n  " +
