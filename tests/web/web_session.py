@@ -5,7 +5,8 @@ model call it amounts to, so that the native model can replay the session and
 be compared with the page's model text for text (see session_replay.cpp).
 
 The action vocabulary follows the Qt widget sessions: keystrokes into the
-focused control (characters, junk, Backspace, Delete, caret keys, Enter),
+focused control (characters, junk, Backspace, Delete, caret keys, Enter,
+cut, copy and paste, results copied into fields),
 Enter and Space on buttons, keys and choices in the selects, clicks on any
 control or anywhere in the window, double clicks, presses let go elsewhere,
 Tab and Shift+Tab, Exit and start again, and reloads.
@@ -82,6 +83,7 @@ class WebSessionRunner:
         self.script = []     # model calls, one a line, for the native replay
         self.recorded = []   # (index of the last model line of a step, step words, page snapshot)
         self.actions = 0
+        self.clipboard = None  # what this runner's own copies put there
         self.state = None
 
     # -- the page --------------------------------------------------------
@@ -186,6 +188,14 @@ class WebSessionRunner:
             return self.chooser_key(focused)
         if focused in BUTTONS:
             return self.button_key(focused)
+        if focused and self.rng.randrange(2):
+            # A result the person clicked into: its text copied, to be pasted into a field.
+            self.keys(Keys.CONTROL, "a")
+            self.keys(Keys.CONTROL, "c")
+            if self.state["value"]:  # an empty selection copies nothing
+                self.clipboard = self.state["value"]
+            return Step(f"pressed Ctrl+A and Ctrl+C in {focused}, which shows {shown_text(self.state['value'])}",
+                        "focus")
         self.keys("5")
         return Step(f"typed '5' with the focus on {focused or 'nothing'}", "focus")
 
@@ -206,9 +216,27 @@ class WebSessionRunner:
             self.keys(Keys.DELETE)
             text = value[:start] + value[end:] if start != end else value[:start] + value[start + 1:]
             return Step(f"pressed Delete in {field}", f"type {field} {escaped(text)}")
+        if roll < 7:
+            return self.clipboard_key(field, value, start, end)
         name, keys = self.rng.choice(CARET_KEYS)
         self.keys(*keys)
         return Step(f"pressed {name} in {field}", f"type {field} {escaped(value)}")
+
+    def clipboard_key(self, field, value, start, end):
+        """Ctrl+C, Ctrl+X or Ctrl+V. The clipboard holds only what this
+        session copied, so that a replayed seed pastes the same."""
+        key = self.rng.choice("cxv" if self.clipboard is not None else "cx")
+        self.keys(Keys.CONTROL, key)
+        words = f"pressed Ctrl+{key.upper()} in {field}"
+        text = value
+        if key == "v":
+            text = value[:start] + self.clipboard + value[end:]
+            words += f", pasting {shown_text(self.clipboard)}"
+        elif start != end:  # with nothing selected, nothing is copied or cut
+            self.clipboard = value[start:end]
+            if key == "x":
+                text = value[:start] + value[end:]
+        return Step(words, f"type {field} {escaped(text)}")
 
     def chooser_key(self, chooser):
         name, key = self.rng.choice(CHOOSER_KEYS)
