@@ -2,8 +2,9 @@
 # Builds the benchmarks (Release) and prints every figure: the keystroke and
 # mode-switch benchmarks through the model and through the real widgets, then
 # start-up, memory and idle cost against an empty Qt window and a static
-# replica of the start-up window, and instruction counts of start-up.
-# Usage: bench/run.sh [runs-each for startup.sh, default 15]
+# replica of the start-up window, and instruction counts of start-up; then the
+# page in headless Chromium (bench/web.sh).
+# Usage: bench/run.sh [runs-each for startup.sh and web.sh, default 15]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
@@ -30,3 +31,6 @@ bash bench/startup.sh "$build" "$runs"
 echo
 echo "== instructions from exec until 2 s after the window showed (callgrind, Xvfb)"
 bash bench/instructions.sh "$build" 3
+echo
+echo "== the page in headless Chromium: load to ready against a static replica, transfer size, keystroke"
+bash bench/web.sh "$runs"

@@ -12,6 +12,7 @@ bash scripts/install-deps.sh web >&2
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 tree=build/web/tree
+mkdir -p "$(dirname "$tree")"
 emcmake cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DORVANDEL_TESTS=OFF >"$tree.log" 2>&1 ||
   { cat "$tree.log" >&2; exit 1; }
 cmake --build "$tree" --parallel 2 >&2

@@ -80,6 +80,9 @@ test_packages=(
   libxcursor1         # Wine: cursors
   libxinerama1        # Wine: monitor layout where RandR does not tell it
   msitools            # msiinfo, which reads the installer's tables in the installer test
+  chromium            # the browser tests run the page in it, headless
+  chromium-driver     # WebDriver for that Chromium
+  python3-selenium    # drives it from the browser tests and bench/web.sh
 )
 
 list_of() {

@@ -46,6 +46,9 @@ windows_installer() { with_heartbeat timeout 900 bash scripts/test-installer.sh;
 # The model's suites compiled to WebAssembly, under node.
 wasm_suites() { with_heartbeat timeout 2400 bash scripts/test-wasm.sh; }
 
+# The page in headless Chromium: sessions, offline, phone, accessibility.
+browser_tests() { with_heartbeat timeout 900 bash scripts/test-web.sh "$build"; }
+
 test_suite() { (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 2); }
 
 stages=(
@@ -58,6 +61,7 @@ stages=(
   "Windows build and tests under Wine|windows_build"
   "Windows installer under Wine|windows_installer"
   "WebAssembly suites under node|wasm_suites"
+  "Browser tests (headless Chromium)|browser_tests"
   "Test suite|test_suite"
 )
 

@@ -1,0 +1,246 @@
+"""What every browser test needs: the built site served on 127.0.0.1, a
+headless Chromium driven through WebDriver, and waits that poll the page
+instead of sleeping, so that a loaded machine only makes them slower.
+
+Environment (scripts/test-web.sh sets it):
+  ORVANDEL_WEB_SITE    the built site folder
+  ORVANDEL_WEB_OUT     where screenshots go
+  ORVANDEL_REPLAY      the native session_replay program
+"""
+
+import contextlib
+import functools
+import os
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.request
+
+from selenium import webdriver
+from selenium.common.exceptions import JavascriptException, TimeoutException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+SITE = os.environ.get("ORVANDEL_WEB_SITE", os.path.join(ROOT, "build/web/site"))
+OUT = os.environ.get("ORVANDEL_WEB_OUT", os.path.join(ROOT, "build/web"))
+REPLAY = os.environ.get("ORVANDEL_REPLAY", os.path.join(ROOT, "build/test/tests/session/session_replay"))
+
+# A loaded two-core machine can take this long to start a browser and
+# compile the wasm; every wait gives up after it.
+PATIENCE = 60
+# Frames a page may take to show a change its model already holds.
+SETTLE_FRAMES = 20
+
+# Debian's Chromium, run as root in a container: no sandbox, no GPU, and
+# nothing that reaches out to the network on its own.
+CHROMIUM_FLAGS = [
+    "--headless",
+    "--no-sandbox",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--disable-dev-shm-usage",
+]
+
+
+def _stopped(signum, _frame):
+    # Unwinds like Ctrl+C, so that every browser and server is stopped on the way out.
+    raise KeyboardInterrupt(f"stopped by signal {signum}")
+
+
+signal.signal(signal.SIGTERM, _stopped)
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Server:
+    """python3 -m http.server on a free port of 127.0.0.1, serving `folder`."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.port = free_port()
+        self.url = f"http://127.0.0.1:{self.port}/"
+        self.process = subprocess.Popen(
+            [sys.executable, "-m", "http.server", "--bind", "127.0.0.1", str(self.port)],
+            cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + PATIENCE
+        while not self.answers():
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                self.stop()
+                raise RuntimeError(f"http.server did not start on port {self.port}")
+            time.sleep(0.05)
+
+    def answers(self):
+        try:
+            with urllib.request.urlopen(self.url, timeout=2):
+                return True
+        except OSError:
+            return False
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.stop()
+
+
+class Browser:
+    """One headless Chromium with a fresh profile, stopped by its own process."""
+
+    def __init__(self, language="en-US", touch=False):
+        self.profile = tempfile.mkdtemp(prefix="orvandel-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for flag in CHROMIUM_FLAGS + [f"--user-data-dir={self.profile}", f"--lang={language}",
+                                      f"--accept-lang={language}"]:
+            options.add_argument(flag)
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
+        options.add_argument("--window-size=1024,768")
+        try:
+            self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        except Exception:
+            shutil.rmtree(self.profile, ignore_errors=True)
+            raise
+        try:
+            self.configure(language, touch)
+        except Exception:
+            self.quit()
+            raise
+
+    def configure(self, language, touch):
+        self.driver.set_script_timeout(PATIENCE)
+        self.driver.set_page_load_timeout(PATIENCE)
+        # Headless Chromium keeps ICU's locale whatever --lang says; a browser
+        # set to this language formats numbers in it, so this one does too.
+        self.driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": language})
+        if touch:
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                        {"enabled": True, "maxTouchPoints": 5})
+
+    def quit(self):
+        try:
+            self.driver.quit()
+        finally:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.quit()
+
+    def wait(self, condition, what, timeout=PATIENCE):
+        """Polls `condition(driver)` until it is truthy; fails saying `what`."""
+        try:
+            return WebDriverWait(self.driver, timeout, poll_frequency=0.05,
+                                 ignored_exceptions=(JavascriptException,)).until(condition)
+        except TimeoutException:
+            raise AssertionError(f"gave up after {timeout} s waiting for {what}") from None
+
+    def ready_state(self):
+        return self.driver.execute_script("return document.documentElement.dataset.ready || ''")
+
+    def open(self, url):
+        """Loads the page and waits until the model runs with the focus in the first field."""
+        self.driver.get(url)
+        self.wait_ready()
+
+    def wait_ready(self):
+        try:
+            state = self.wait(lambda d: self.ready_state() in ("1", "failed") and self.ready_state(),
+                              'document.documentElement.dataset.ready == "1"')
+        except AssertionError as timeout:
+            raise AssertionError(f"{timeout}; the page shows {self.driver.execute_script('return document.body.innerText')!r}"
+                                 f"; its console: {self.console()}") from None
+        if state != "1":
+            error = self.driver.execute_script(
+                "const e = document.getElementById('load-error'); return e ? e.innerText : document.body.innerText")
+            raise AssertionError(f'the page did not start (dataset.ready is "{state}"): {error}')
+
+    def check_page(self):
+        """Compares the DOM with the page's model (dom_check.js), giving the
+        page a few frames to catch up; fails on a difference that stays."""
+        script = page_script("dom_check.js")
+        for _ in range(SETTLE_FRAMES):
+            result = self.driver.execute_script(script)
+            if not result["problems"]:
+                return result
+            self.next_frame()
+        raise AssertionError("the page does not show what its model holds: " + "; ".join(result["problems"]))
+
+    def type_into(self, field, text, click=True):
+        """Clicks into the field (unless the focus is there already), selects
+        its text and types over it, key by key."""
+        keys = actions(self.driver)
+        if click:
+            keys.click(self.driver.find_element("id", field))
+        keys.key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).send_keys(text).perform()
+
+    def console(self):
+        """What the page wrote to its console: its errors, mostly."""
+        return [entry["message"] for entry in self.driver.get_log("browser")]
+
+    def snapshot(self):
+        return self.driver.execute_script("return window.orvandel.snapshot()")
+
+    def next_frame(self):
+        """Returns once the page has drawn its next frame."""
+        self.driver.execute_async_script(
+            "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));")
+
+    def screenshot(self, name):
+        os.makedirs(OUT, exist_ok=True)
+        path = os.path.join(OUT, name)
+        self.driver.save_screenshot(path)
+        return path
+
+
+@contextlib.contextmanager
+def site_copy():
+    """A private copy of the site that a test may break."""
+    folder = tempfile.mkdtemp(prefix="orvandel-site-")
+    try:
+        target = os.path.join(folder, "site")
+        shutil.copytree(SITE, target)
+        yield target
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def actions(driver):
+    """Input actions without the default quarter second a pointer takes to
+    travel: the page sees the same events, sooner."""
+    return ActionChains(driver, duration=0)
+
+
+def click(driver, name):
+    actions(driver).click(driver.find_element("id", name)).perform()
+
+
+@functools.lru_cache(maxsize=None)
+def page_script(name):
+    with open(os.path.join(os.path.dirname(__file__), name), encoding="utf-8") as f:
+        return f.read()

@@ -1,0 +1,73 @@
+"""Random sessions through the page with real input, the DOM checked against
+the page's model after every action and the page's model against the native
+one after every session.
+
+ORVANDEL_WEB_SEED=n replays one seed and prints every action in words;
+ORVANDEL_WEB_SWEEP=first:count runs a longer sweep over many seeds.
+"""
+
+import os
+import random
+import time
+import unittest
+
+import harness
+import web_session
+
+# Seeds that once found a fault stay in the set after it was fixed.
+FIXED_SEEDS = [1, 2, 3, 4, 5, 6, 7, 8]
+ACTIONS_PER_SEED = 250
+
+
+def seeds():
+    if os.environ.get("ORVANDEL_WEB_SEED"):
+        return [int(os.environ["ORVANDEL_WEB_SEED"], 0)]
+    if os.environ.get("ORVANDEL_WEB_SWEEP"):
+        first, _, count = os.environ["ORVANDEL_WEB_SWEEP"].partition(":")
+        return list(range(int(first, 0), int(first, 0) + int(count or 1, 0)))
+    return FIXED_SEEDS
+
+
+def language(seed):
+    """Every fourth seed runs in a German browser, whose results use a comma."""
+    return ("de-DE", ",") if seed % 4 == 3 else ("en-US", ".")
+
+
+class RandomSessions(unittest.TestCase):
+    def test_every_action_shows_what_the_model_holds_and_the_native_model_agrees(self):
+        started = time.monotonic()
+        verbose = bool(os.environ.get("ORVANDEL_WEB_SEED"))
+        sweep = bool(os.environ.get("ORVANDEL_WEB_SWEEP"))
+        actions = sessions = 0
+        failures = []
+        by_language = {}
+        for seed in seeds():
+            by_language.setdefault(language(seed), []).append(seed)
+        with harness.Server(harness.SITE) as server:
+            for (lang, separator), group in sorted(by_language.items()):
+                with harness.Browser(lang) as browser:
+                    for seed in group:
+                        rng = random.Random(seed)
+                        runner = web_session.WebSessionRunner(browser, server.url, rng, separator, verbose)
+                        try:
+                            while runner.actions < ACTIONS_PER_SEED:
+                                runner.run_session(20 + rng.randrange(120), first=runner.actions == 0)
+                                sessions += 1
+                            runner.compare_with_native()
+                        except web_session.Failure as failure:
+                            failures.append(f"seed {seed} ({lang}; replay with ORVANDEL_WEB_SEED={seed} "
+                                            f"bash scripts/test-web.sh sessions): {failure}")
+                            print(failures[-1], flush=True)
+                        actions += runner.actions
+                        if failures and not sweep:
+                            break
+                if failures and not sweep:
+                    break
+        print(f"{actions} browser actions checked in {sessions} sessions over {len(seeds())} seeds "
+              f"in {time.monotonic() - started:.1f} s, {len(failures)} failing seeds", flush=True)
+        if failures:
+            self.fail(failures[0])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,362 @@
+"""Random user sessions through the page in a real browser, every action real
+WebDriver input (keys, clicks, Tab, choices in the selects), the DOM compared
+with the wasm model after each. Every action is also written down as the
+model call it amounts to, so that the native model can replay the session and
+be compared with the page's model text for text (see session_replay.cpp).
+
+The action vocabulary follows the Qt widget sessions: keystrokes into the
+focused control (characters, junk, Backspace, Delete, caret keys, Enter,
+cut, copy and paste, results copied into fields),
+Enter and Space on buttons, keys and choices in the selects, clicks on any
+control or anywhere in the window, double clicks, presses let go elsewhere,
+Tab and Shift+Tab, Exit and start again, and reloads.
+"""
+
+import collections
+import json
+import subprocess
+
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
+
+import harness
+
+ENTRIES = ["ComboVelocity_DN", "ComboLPM_DN", "ComboMPH_DN", "ComboLPM_Velocity", "ComboMPH_Velocity",
+           "ComboVelocity_Flow"]
+CHOOSERS = ["ComboDN_Velocity", "ComboDN_Flow"]
+MODE_BUTTONS = ["Command_DN", "Command_Velocity", "Command_Flow"]
+BUTTONS = MODE_BUTTONS + ["Exit"]
+
+# No "n" or "i": whatever "inf" or "nan" appears was written by the program.
+CHARACTERS = "0123456789012345678.,.,-+eEdD abxyz"
+
+# Keys in an entry field that leave its text as it is: they move the caret or
+# the selection, or mean nothing there. Enter must not submit anything.
+CARET_KEYS = [
+    ("Home", [Keys.HOME]), ("End", [Keys.END]), ("Left", [Keys.ARROW_LEFT]), ("Right", [Keys.ARROW_RIGHT]),
+    ("Shift+Left", [Keys.SHIFT, Keys.ARROW_LEFT]), ("Shift+Right", [Keys.SHIFT, Keys.ARROW_RIGHT]),
+    ("Shift+Home", [Keys.SHIFT, Keys.HOME]), ("Shift+End", [Keys.SHIFT, Keys.END]),
+    ("Ctrl+A", [Keys.CONTROL, "a"]), ("Up", [Keys.ARROW_UP]), ("Down", [Keys.ARROW_DOWN]),
+    ("Escape", [Keys.ESCAPE]), ("Enter", [Keys.ENTER]),
+]
+
+# Keys that choose in a focused select without opening its list.
+CHOOSER_KEYS = [
+    ("Up", Keys.ARROW_UP), ("Down", Keys.ARROW_DOWN), ("Down", Keys.ARROW_DOWN), ("Home", Keys.HOME),
+    ("End", Keys.END), ("PageUp", Keys.PAGE_UP), ("PageDown", Keys.PAGE_DOWN),
+    ("'1'", "1"), ("'2'", "2"), ("'5'", "5"), ("'x'", "x"),
+]
+
+HISTORY_KEPT = 30
+
+
+def escaped(text):
+    return text.replace("\\", "\\\\").replace("\n", "\\n").replace("\r", "\\r").replace("\t", "\\t")
+
+
+def shown_text(text):
+    return json.dumps(text if len(text) <= 60 else text[:60] + f"...({len(text)} characters)")
+
+
+class Failure(AssertionError):
+    pass
+
+
+class Step:
+    """One thing a person did, in words, and the model calls it amounts to."""
+
+    def __init__(self, words, *model):
+        self.words = words
+        self.model = list(model)
+
+
+class WebSessionRunner:
+    def __init__(self, browser, url, rng, separator, verbose=False):
+        self.browser = browser
+        self.driver = browser.driver
+        self.url = url
+        self.rng = rng
+        self.separator = separator
+        self.verbose = verbose
+        self.history = collections.deque(maxlen=HISTORY_KEPT)
+        self.script = []     # model calls, one a line, for the native replay
+        self.recorded = []   # (index of the last model line of a step, step words, page snapshot)
+        self.actions = 0
+        self.clipboard = None  # what this runner's own copies put there
+        self.state = None
+
+    # -- the page --------------------------------------------------------
+
+    def check(self, step):
+        """Records the step and compares the DOM with the page's model, giving
+        the page a few frames to catch up before calling a difference a fault."""
+        self.actions += 1
+        self.history.append(step.words + "   [" + "; ".join(step.model) + "]")
+        if self.verbose:
+            print(self.history[-1], flush=True)
+        self.script.extend(step.model)
+        try:
+            result = self.browser.check_page()
+        except AssertionError as problem:
+            self.fail(str(problem))
+        self.state = result["state"]
+        self.check_selection(step)
+        self.ready = result["ready"]
+        self.recorded.append((len(self.script) - 1, step.words, result["snapshot"]))
+
+    def check_selection(self, step):
+        """A field the focus reaches by Tab or by the program (a mode button)
+        holds its whole text selected, so that typing replaces it."""
+        last = step.model[-1] if step.model else ""
+        if not (last in ("tab", "shifttab") or last.startswith("click Command_")):
+            return
+        state = self.state
+        if state["active"] in ENTRIES and state["value"] and (state["start"], state["end"]) != (0, len(state["value"])):
+            self.fail(f"{state['active']} got the focus by {last}, but its text is not all selected "
+                      f"(selection {state['start']}..{state['end']} of {len(state['value'])})")
+
+    def fail(self, problem):
+        raise Failure(problem + "\nlast actions, oldest first (the model calls in brackets):\n  " +
+                      "\n  ".join(self.history))
+
+    def start(self, how):
+        self.browser.wait_ready()
+        self.check(Step(how + f", decimal separator '{self.separator}'", f"start {self.separator}"))
+
+    def element(self, name):
+        return self.driver.find_element("id", name)
+
+    def keys(self, *keys):
+        chain = harness.actions(self.driver)
+        modifiers = [k for k in keys[:-1]]
+        for m in modifiers:
+            chain.key_down(m)
+        chain.send_keys(keys[-1])
+        for m in reversed(modifiers):
+            chain.key_up(m)
+        chain.perform()
+
+    # -- sessions --------------------------------------------------------
+
+    def run_session(self, length, first):
+        if first:
+            self.driver.get(self.url)
+            self.start("opened the page")
+        for _ in range(length):
+            self.check(self.next_step())
+            if self.ready == "ended":
+                return self.start_again()
+        roll = self.rng.randrange(4)
+        if roll == 0:
+            harness.click(self.driver, "Exit")
+            self.check(Step("clicked Exit", "click Exit"))
+            return self.start_again()
+        if roll == 1:
+            self.driver.refresh()
+            self.start("reloaded the page")
+
+    def start_again(self):
+        """After Exit the page says the calculator ended and offers to start again."""
+        if self.ready != "ended":
+            self.fail(f'Exit was clicked, but document.documentElement.dataset.ready is "{self.ready}", not "ended"')
+        found = self.driver.execute_script(harness.page_script("ended_page.js"))
+        if found["problem"]:
+            self.fail(found["problem"])
+        again = found["again"]
+        words = " ".join(again.text.split()) or again.get_attribute("id")
+        harness.actions(self.driver).click(again).perform()
+        self.start(f"clicked '{words}' to start again")
+
+    def next_step(self):
+        roll = self.rng.randrange(100)
+        if roll < 45:
+            return self.keystroke()
+        if roll < 57:
+            back = self.rng.randrange(3) == 0
+            self.keys(Keys.SHIFT, Keys.TAB) if back else self.keys(Keys.TAB)
+            return Step("pressed Shift+Tab" if back else "pressed Tab", "shifttab" if back else "tab")
+        if roll < 92:
+            return self.mouse_click()
+        return self.choose_in_list()
+
+    def keystroke(self):
+        focused = self.state["active"]
+        if focused in ENTRIES:
+            return self.editing_key(focused)
+        if focused in CHOOSERS:
+            return self.chooser_key(focused)
+        if focused in BUTTONS:
+            return self.button_key(focused)
+        if focused and self.rng.randrange(2):
+            # A result the person clicked into: its text copied, to be pasted into a field.
+            self.keys(Keys.CONTROL, "a")
+            self.keys(Keys.CONTROL, "c")
+            if self.state["value"]:  # an empty selection copies nothing
+                self.clipboard = self.state["value"]
+            return Step(f"pressed Ctrl+A and Ctrl+C in {focused}, which shows {shown_text(self.state['value'])}",
+                        "focus")
+        self.keys("5")
+        return Step(f"typed '5' with the focus on {focused or 'nothing'}", "focus")
+
+    def editing_key(self, field):
+        value, start, end = self.state["value"], self.state["start"], self.state["end"]
+        if start is None:
+            self.fail(f"{field} has no caret: it is not a text field")
+        if self.rng.randrange(100) < 60:
+            c = self.rng.choice(CHARACTERS)
+            self.keys(c)
+            return Step(f"typed '{c}' into {field}", f"type {field} {escaped(value[:start] + c + value[end:])}")
+        roll = self.rng.randrange(10)
+        if roll < 4:
+            self.keys(Keys.BACKSPACE)
+            text = value[:start] + value[end:] if start != end else value[:max(0, start - 1)] + value[start:]
+            return Step(f"pressed Backspace in {field}", f"type {field} {escaped(text)}")
+        if roll < 5:
+            self.keys(Keys.DELETE)
+            text = value[:start] + value[end:] if start != end else value[:start] + value[start + 1:]
+            return Step(f"pressed Delete in {field}", f"type {field} {escaped(text)}")
+        if roll < 7:
+            return self.clipboard_key(field, value, start, end)
+        name, keys = self.rng.choice(CARET_KEYS)
+        self.keys(*keys)
+        return Step(f"pressed {name} in {field}", f"type {field} {escaped(value)}")
+
+    def clipboard_key(self, field, value, start, end):
+        """Ctrl+C, Ctrl+X or Ctrl+V. The clipboard holds only what this
+        session copied, so that a replayed seed pastes the same."""
+        key = self.rng.choice("cxv" if self.clipboard is not None else "cx")
+        self.keys(Keys.CONTROL, key)
+        words = f"pressed Ctrl+{key.upper()} in {field}"
+        text = value
+        if key == "v":
+            text = value[:start] + self.clipboard + value[end:]
+            words += f", pasting {shown_text(self.clipboard)}"
+        elif start != end:  # with nothing selected, nothing is copied or cut
+            self.clipboard = value[start:end]
+            if key == "x":
+                text = value[:start] + value[end:]
+        return Step(words, f"type {field} {escaped(text)}")
+
+    def chooser_key(self, chooser):
+        name, key = self.rng.choice(CHOOSER_KEYS)
+        self.keys(key)
+        index = self.driver.execute_script("return document.getElementById(arguments[0]).selectedIndex", chooser)
+        return Step(f"pressed {name} on {chooser}, which shows item {index}", f"choose {chooser} {index}")
+
+    def button_key(self, button):
+        roll = self.rng.randrange(100)
+        if button == "Exit" and roll < 75 and self.rng.randrange(3) != 0:
+            roll = 99  # keep sessions long enough to matter
+        if roll < 75:
+            name, key = ("Space", Keys.SPACE) if roll < 45 else ("Enter", Keys.ENTER)
+            self.keys(key)
+            return Step(f"pressed {name} on {button}", f"click {button}")
+        c = self.rng.choice("7a,-")
+        self.keys(c)
+        return Step(f"typed '{c}' on {button}", f"focus {button}")
+
+    def mouse_click(self):
+        """A click at a point inside a control or anywhere in the window; what
+        it amounts to is decided by what is under the point."""
+        aimed = None
+        if self.rng.randrange(4) != 0:
+            aimed = self.rng.choice(self.state["visible"])
+            if aimed == "Exit" and self.rng.randrange(4) != 0:  # keep sessions long enough to matter
+                aimed = "Command_Flow"
+        point = self.driver.execute_script(harness.page_script("control_at.js"), aimed,
+                                           self.rng.random(), self.rng.random())
+        x, y, target = point["x"], point["y"], point["target"]
+        words = f"clicked {aimed} at {x},{y}" if aimed else f"clicked the window at {x},{y}"
+        if target != aimed:
+            words += f", on {target}" if target else " where there is no control"
+        if not target:
+            self.click_at(x, y)
+            return Step(words, "focus")
+        if target in CHOOSERS:
+            return self.choose_in_list(target)
+        if target in BUTTONS:
+            roll = self.rng.randrange(10)
+            if roll == 0:
+                # Pressed, then let go off the button: it takes the focus but is not clicked.
+                away = self.element("Label1")
+                actions = ActionBuilder(self.driver, duration=0)
+                actions.pointer_action.move_to_location(x, y).pointer_down().move_to(away).pointer_up()
+                actions.perform()
+                return Step(f"pressed {target} at {x},{y} and let go off it", f"focus {target}")
+            if roll == 1:
+                actions = ActionBuilder(self.driver, duration=0)
+                actions.pointer_action.move_to_location(x, y).double_click()
+                actions.perform()
+                return Step(f"double-clicked {target} at {x},{y}", f"click {target}", f"click {target}")
+            self.click_at(x, y)
+            return Step(words, f"click {target}")
+        before = self.state["active"]
+        self.click_at(x, y)
+        if target in ENTRIES:
+            return Step(words, f"focus {target}")
+        # A caption labels its field: a click on it puts the focus there.
+        after, labelled = self.driver.execute_script(
+            "const e = document.getElementById(arguments[0]);"
+            "return [document.activeElement ? document.activeElement.id : '', e.control ? e.control.id : ''];",
+            target)
+        if labelled and after == labelled and after != before:
+            return Step(words + f", which labels {labelled}", f"focus {labelled}")
+        return Step(words, f"focus {target}")
+
+    def click_at(self, x, y):
+        actions = ActionBuilder(self.driver, duration=0)
+        actions.pointer_action.move_to_location(x, y).click()
+        actions.perform()
+
+    def choose_in_list(self, chooser=None):
+        shown = [c for c in CHOOSERS if c in self.state["visible"]]
+        if not chooser:
+            if not shown:
+                return self.mouse_click()
+            chooser = self.rng.choice(shown)
+        # Another item than the chosen one: WebDriver's click on the chosen
+        # item does nothing at all, where a person's would focus the list.
+        index = self.rng.randrange(13)
+        if 0 <= self.state["lists"][chooser] <= index:
+            index += 1
+        Select(self.element(chooser)).select_by_index(index)
+        return Step(f"chose item {index} in {chooser}", f"choose {chooser} {index}")
+
+    # -- the native model ------------------------------------------------
+
+    def compare_with_native(self):
+        """Replays the written-down model calls through the native model and
+        compares its record with the page's model after each browser action."""
+        run = subprocess.run([harness.REPLAY], input="\n".join(self.script) + "\n", capture_output=True,
+                             text=True, timeout=120)
+        if run.returncode == 2:
+            raise Failure("the native replay could not read the script: " + run.stderr)
+        native = [json.loads(line) for line in run.stdout.splitlines()]
+        for number, (line, words, page) in enumerate(self.recorded):
+            expected = native[line]
+            problems = differences(page, expected)
+            if problems:
+                self.history.clear()
+                for _, w, _ in self.recorded[max(0, number - HISTORY_KEPT + 1):number + 1]:
+                    self.history.append(w)
+                self.fail("after this action the page's model and the native model differ: " +
+                          "; ".join(problems))
+        if run.returncode != 0:
+            raise Failure("the session oracle objects to the native replay of the page's session:\n" + run.stderr)
+
+
+def differences(page, native):
+    problems = []
+    if (page.get("focus") or "") != native["focus"]:
+        problems.append(f"focus on {page.get('focus') or 'nothing'} in the page, on {native['focus'] or 'nothing'} natively")
+    for name, want in native["controls"].items():
+        got = page["controls"].get(name)
+        if got is None:
+            problems.append(f"{name} is missing from the page's model")
+            continue
+        for key in ("text", "visible", "bold"):
+            if got[key] != want[key]:
+                problems.append(f"{name}.{key} is {shown_text(str(got[key]))} in the page, "
+                                f"{shown_text(str(want[key]))} natively")
+    return problems
