@@ -107,7 +107,7 @@ void compareWithCharconv(std::mt19937_64& random)
                 digits += c;
         digits.erase(digits.find_last_not_of('0') + 1);
         if (digits.empty())
-            digits = "0";
+            digits.push_back('0'); // an assignment here trips GCC 12's -Wrestrict at -O3
         const int pointAt = std::stoi(text.substr(e + 1)) + 1;
         const auto decimal = ShortestDigits(std::fabs(value));
         ASSERT_EQ(decimal.digits, digits) << text;
