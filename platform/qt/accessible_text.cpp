@@ -10,8 +10,12 @@ const QString kCubicMetres = QStringLiteral("Flow, cubic metres per hour");
 
 QString AccessibleName(const QString& controlName)
 {
-    // The choosers are named by their "Nominal Diameter:" captions.
+    // Every field has a name of its own: one left without would be named after
+    // its frame by Qt, even for the moment between being built and being linked
+    // to its caption.
     static const QHash<QString, QString> names = {
+        {QStringLiteral("ComboDN_Velocity"), QStringLiteral("Nominal Diameter")},
+        {QStringLiteral("ComboDN_Flow"), QStringLiteral("Nominal Diameter")},
         {QStringLiteral("ComboVelocity_DN"), kVelocity},
         {QStringLiteral("ComboLPM_DN"), kLitres},
         {QStringLiteral("ComboMPH_DN"), kCubicMetres},
@@ -29,21 +33,17 @@ QString AccessibleName(const QString& controlName)
 
 QString CaptionLabel(const QString& controlName)
 {
-    // The caption to the left of each field on its row. The m³/h fields share
-    // the "Flow:" caption of the row above and keep only their own names.
+    // The caption to the left of each field on its row. Entries have none: a
+    // screen reader speaks a field's caption instead of its name, and only the
+    // name says the unit ("Flow, litres per minute" where the caption says
+    // "Flow:"). The m³/h fields share the "Flow:" caption of the row above.
     static const QHash<QString, QString> captions = {
         {QStringLiteral("ComboDN_DN"), QStringLiteral("Label26")},
         {QStringLiteral("Label18"), QStringLiteral("Label19")},
-        {QStringLiteral("ComboVelocity_DN"), QStringLiteral("Label27")},
-        {QStringLiteral("ComboLPM_DN"), QStringLiteral("Label25")},
         {QStringLiteral("ComboVelocity_Velocity"), QStringLiteral("Label11")},
         {QStringLiteral("ComboDN_Velocity"), QStringLiteral("Label12")},
-        {QStringLiteral("ComboLPM_Velocity"), QStringLiteral("Label13")},
         {QStringLiteral("ComboLPM_Flow"), QStringLiteral("Label8")},
         {QStringLiteral("ComboDN_Flow"), QStringLiteral("Label9")},
-        {QStringLiteral("ComboVelocity_Flow"), QStringLiteral("Label10")},
     };
     return captions.value(controlName);
 }
-
-QString CurrentModeDescription() { return QStringLiteral("Current mode"); }

@@ -3,6 +3,7 @@
 #include "core/pipe_flow.h"
 #include "platform/qt/accessible_text.h"
 #include "platform/qt/chooser_box.h"
+#include "platform/qt/mode_button.h"
 #include "platform/qt/number_field.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/window_placement.h"
@@ -81,6 +82,7 @@ FormView::FormView(Form1& form, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       m_form(form), m_twips(logicalDpiY()) // the DPI the window's fonts are sized with
 {
+    InstallModeAndWindowAccessibles(); // before anything asks Qt how this window is seen
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qs(form.caption()));
     setFont(qFont(form.font()));
@@ -122,7 +124,9 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent)
         break;
     case ControlKind::Button: {
         auto& button = static_cast<Button&>(control);
-        auto* push = new QPushButton(qs(button.caption()), parent);
+        const bool mode = &button == &m_form.Command_DN || &button == &m_form.Command_Velocity ||
+                          &button == &m_form.Command_Flow;
+        auto* push = mode ? new ModeButton(qs(button.caption()), parent) : new QPushButton(qs(button.caption()), parent);
         connect(push, &QPushButton::clicked, this, [this, &button] { m_form.click(button); });
         widget = push;
         break;
@@ -259,7 +263,8 @@ void FormView::controlChanged(const Control& control)
         const auto& button = static_cast<const Button&>(control);
         widget->setFont(qFont(control.font()));
         // The bold caption marks the mode that shows; say so to assistive technology too.
-        widget->setAccessibleDescription(button.fontBold() ? CurrentModeDescription() : QString());
+        if (auto* mode = qobject_cast<ModeButton*>(widget))
+            mode->setCurrent(button.fontBold());
         break;
     }
     case ControlKind::Label:
@@ -310,9 +315,12 @@ void FormView::focusChanged(const Control* focused)
         window()->setAttribute(Qt::WA_KeyboardFocusChange);
     widget->setFocus(m_focusReason);
     m_settingFocus = false;
-    // Focus that arrives by Tab or by the program selects the entry, so typing replaces it.
+    // Focus that arrives by Tab or by the program selects the entry, so typing
+    // replaces it. The caret goes to the start: the number shows from its
+    // start, and a screen reader reads the line at the caret, which Qt 6.4
+    // gives one character short when the caret is at the end.
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->selectAll();
+        edit->setSelection(int(edit->text().size()), -int(edit->text().size()));
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event)

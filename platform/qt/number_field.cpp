@@ -1,10 +1,13 @@
 #include "platform/qt/number_field.h"
 
+#include "platform/qt/number_accessible.h"
+
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +21,7 @@ constexpr int kVerticalMargin = 1;
 
 NumberField::NumberField(QWidget* parent) : QLineEdit(parent)
 {
+    InstallNumberAccessible();
     connect(this, &QLineEdit::textChanged, this, &NumberField::fit);
 }
 
@@ -81,7 +85,28 @@ void NumberField::fit()
         const int drop = QFontMetrics(m_designFont, this).ascent() - QFontMetrics(shown, this).ascent();
         setTextMargins(-kHorizontalMargin, drop - kVerticalMargin, -kHorizontalMargin, -kVerticalMargin);
     }
-    setToolTip(text());
+}
+
+bool NumberField::isShrunk() const { return font().pointSizeF() < m_designFont.pointSizeF(); }
+
+QString NumberField::tip() const { return isShrunk() || isCut() ? text() : QString(); }
+
+bool NumberField::event(QEvent* event)
+{
+    // The tip is shown here rather than kept as the tooltip property: Qt
+    // publishes that property as the description, and a screen reader would
+    // speak the number a second time.
+    if (event->type() == QEvent::ToolTip) {
+        const QString shown = tip();
+        if (shown.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), shown, this);
+        }
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 bool NumberField::isDrawnHere() const
