@@ -53,6 +53,10 @@ test_packages=(
   libxi6              # Wine: keyboard and mouse input
   libxcursor1         # Wine: cursors
   libxinerama1        # Wine: monitor layout where RandR does not tell it
+  orca                # the screen reader whose speech the accessibility test checks
+  python3-pyatspi     # reads the program's accessible tree over the AT-SPI bus in the accessibility tests
+  at-spi2-core        # the AT-SPI bus those tests start
+  dbus                # a private D-Bus session for them (dbus-run-session)
 )
 
 list_of() {

@@ -27,6 +27,14 @@ QString AccessibleName(const QString& controlName)
         {QStringLiteral("ComboLPM_Flow"), QStringLiteral("Flow, litres per minute, result")},
         {QStringLiteral("ComboMPH_Flow"), QStringLiteral("Flow, cubic metres per hour, result")},
         {QStringLiteral("ComboVelocity_Flow"), kVelocity},
+        // A mode's frames say the mode, so that entering one after a mode
+        // switch tells which mode is now current.
+        {QStringLiteral("CalcDN"), QStringLiteral("Calculation, DN mode")},
+        {QStringLiteral("VariabelsDN"), QStringLiteral("Variabels, DN mode")},
+        {QStringLiteral("CalcVelocity"), QStringLiteral("Calculation, Velocity mode")},
+        {QStringLiteral("VariabelsVelocity"), QStringLiteral("Variabels, Velocity mode")},
+        {QStringLiteral("CalcFlow"), QStringLiteral("Calculation, Flow mode")},
+        {QStringLiteral("VariabelsFlow"), QStringLiteral("Variabels, Flow mode")},
     };
     return names.value(controlName);
 }

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// What a screen reader says for a field: its caption and unit. Empty for
-// other controls, which Qt names by their own text.
+// What a screen reader says for a field: its caption and unit; for a mode's
+// frame: its caption and mode. Empty for other controls, which Qt names by
+// their own text.
 QString AccessibleName(const QString& controlName);
 // The label whose caption names a control, or empty.
 QString CaptionLabel(const QString& controlName);

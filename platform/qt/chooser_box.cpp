@@ -131,10 +131,11 @@ ChooserBox::ChooserBox(QWidget* parent) : QComboBox(parent)
 {
     QAccessible::installFactory(chooserAccessible); // once: Qt ignores a second installation
     connect(this, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        // Told as new text only: a removal of the old, selected one would be
+        // spoken as "selection deleted" before the new diameter.
         if (QAccessible::isActive()) {
-            QAccessibleTextUpdateEvent event(this, 0, m_spoken, text);
+            QAccessibleTextInsertEvent event(this, 0, text);
             QAccessible::updateAccessibility(&event);
         }
-        m_spoken = text;
     });
 }

@@ -12,7 +12,4 @@ class ChooserBox : public QComboBox {
 
 public:
     explicit ChooserBox(QWidget* parent = nullptr);
-
-private:
-    QString m_spoken; // the text a screen reader last heard of, replaced on a change
 };

@@ -112,6 +112,35 @@ QAccessibleInterface* numberAccessible(const QString& className, QObject* object
     return nullptr;
 }
 
+// Caret and selection moves in a field without the focus are dropped: the
+// program writes into fields the person is not in, and the field it then
+// focuses would otherwise report its caret before its focus, which Orca takes
+// as the focus arriving unannounced, so the field's name goes unspoken.
+void passOn(QAccessibleEvent* event);
+
+void filterUpdate(QAccessibleEvent* event)
+{
+    const auto type = event->type();
+    if (type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) {
+        auto* field = qobject_cast<NumberField*>(event->object());
+        if (field && !field->hasFocus())
+            return;
+    }
+    passOn(event);
+}
+
+void passOn(QAccessibleEvent* event)
+{
+    // Qt hands an event to the platform only while no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(filterUpdate);
+}
+
 } // namespace
 
-void InstallNumberAccessible() { QAccessible::installFactory(numberAccessible); } // Qt ignores a second installation
+void InstallNumberAccessible()
+{
+    QAccessible::installFactory(numberAccessible); // Qt ignores a second installation
+    QAccessible::installUpdateHandler(filterUpdate);
+}

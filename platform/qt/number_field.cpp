@@ -164,7 +164,11 @@ void NumberField::resizeEvent(QResizeEvent* event)
 
 void NumberField::focusInEvent(QFocusEvent* event)
 {
-    QLineEdit::focusInEvent(event);
+    // The line edit would select all on a focus by Tab before a screen reader
+    // is told of the focus; the window selects once it has been told.
+    const bool keyboard = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QFocusEvent other(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(keyboard ? &other : event);
     update(); // edited text is shown as the line edit shows it, not cut
 }
 

@@ -9,7 +9,7 @@ import sys
 import pyatspi
 
 import desktop
-from desktop import Failure, key, type_text, wait_for, text_of, states
+from desktop import Failure, focused_is, key, tab_to, type_text, wait_for, text_of, states
 
 DIAMETERS = ["15", "20", "25", "32", "40", "50", "65", "80", "100", "125", "150", "200", "250", "300"]
 ENTRIES = {"Velocity, metres per second", "Flow, litres per minute", "Flow, cubic metres per hour"}
@@ -81,23 +81,6 @@ def check_chooser(combo):
     listing = combo.getChildAtIndex(0)
     if listing.getRole() != pyatspi.ROLE_LIST or listing.getIndexInParent() != 0 or listing.parent != combo:
         raise Failure("%s's list is %s at %d" % (what, listing.getRoleName(), listing.getIndexInParent()))
-
-
-def focused_is(program, name, role):
-    focus = program.focused()
-    return focus is not None and focus.name == name and focus.getRole() == role
-
-
-def tab_to(program, name, role):
-    """Tab until the named control has the focus, as a person would."""
-    for _ in range(20):
-        if focused_is(program, name, role):
-            return program.focused()
-        before = program.focused()
-        key("Tab")
-        wait_for("the focus to leave '%s'" % (before.name if before else None),
-                 lambda: program.focused() is not None and program.focused() != before, 10)
-    raise Failure("Tab never reached %s '%s'" % (role, name))
 
 
 def switch_mode(program, mode):

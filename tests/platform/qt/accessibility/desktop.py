@@ -111,3 +111,20 @@ def states(obj):
 def describe(obj):
     return "%s '%s' text=%r states=%s desc=%r" % (
         obj.getRoleName(), obj.name, text_of(obj), sorted(states(obj)), obj.description)
+
+
+def focused_is(program, name, role):
+    focus = program.focused()
+    return focus is not None and focus.name == name and focus.getRole() == role
+
+
+def tab_to(program, name, role):
+    """Tab until the named control has the focus, as a person would."""
+    for _ in range(20):
+        if focused_is(program, name, role):
+            return program.focused()
+        before = program.focused()
+        key("Tab")
+        wait_for("the focus to leave '%s'" % (before.name if before else None),
+                 lambda: program.focused() is not None and program.focused() != before, 10)
+    raise Failure("Tab never reached %s '%s'" % (role, name))
