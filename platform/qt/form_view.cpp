@@ -9,6 +9,7 @@
 #include "platform/qt/window_placement.h"
 #include "window/form1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -231,12 +232,26 @@ void FormView::linkCaptions()
 
 void FormView::watchSelection(NumberField* field)
 {
-    connect(field, &NumberField::selectedByMouse, this, [this, field] {
-        // One selection at a time among the results, so what is highlighted is what Ctrl+C copies.
-        if (m_copySource && m_copySource != field)
+    // One selection highlighted at a time, and it is what Ctrl+C copies: a
+    // selection in a result, by the mouse or by its menu's Select All, clears
+    // any other.
+    connect(field, &QLineEdit::selectionChanged, this, [this, field] {
+        if (!field->hasSelectedText() || m_copySource == field)
+            return;
+        if (m_copySource)
             m_copySource->deselect();
+        if (auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget()); focused && focused != field)
+            focused->deselect();
         m_copySource = field;
     });
+}
+
+void FormView::dropCopySource()
+{
+    // The person works in the focused control again: its own selection is the one that counts.
+    if (m_copySource)
+        m_copySource->deselect();
+    m_copySource = nullptr;
 }
 
 void FormView::controlChanged(const Control& control)
@@ -329,7 +344,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         // Report focus moves made by Qt (mouse, window activation) to the
         // model; the event itself goes on to the widget.
-        m_copySource = nullptr;
+        dropCopySource();
         if (!m_settingFocus) {
             const auto it = m_controls.find(watched);
             if (it != m_controls.end())
@@ -337,7 +352,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::MouseButtonPress:
-        m_copySource = nullptr; // a click or selection in the focused field is newer than a result's
+        dropCopySource(); // a click or selection in the focused field is newer than a result's
         break;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -351,7 +366,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
             break;
         }
         if (!isBareModifier(key->key()))
-            m_copySource = nullptr;
+            dropCopySource();
         // Enter and keypad Enter press a focused button, as Space does.
         auto* button = qobject_cast<QPushButton*>(watched);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

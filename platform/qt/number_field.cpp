@@ -2,7 +2,11 @@
 
 #include "platform/qt/number_accessible.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -197,20 +201,41 @@ void NumberField::mouseMoveEvent(QMouseEvent* event)
     QLineEdit::mouseMoveEvent(event);
 }
 
-void NumberField::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLineEdit::mouseReleaseEvent(event);
-    if (isReadOnly() && event->button() == Qt::LeftButton && hasSelectedText())
-        emit selectedByMouse();
-}
-
 void NumberField::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // A shown result is one number: sign, digits, separator and decimals together.
     if (isReadOnly() && event->button() == Qt::LeftButton) {
         selectAll();
-        emit selectedByMouse();
         return;
     }
     QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void NumberField::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!isReadOnly()) {
+        QLineEdit::contextMenuEvent(event);
+        return;
+    }
+    // A result's menu, as a read-only line edit's, but its Copy is never
+    // greyed out: it copies the highlighted text, or the whole number when
+    // nothing is highlighted.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto shortcut = [](QKeySequence::StandardKey key) {
+        return QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+    };
+    QAction* copy = menu->addAction(tr("&Copy") + shortcut(QKeySequence::Copy), this, [this] {
+        if (hasSelectedText())
+            QLineEdit::copy();
+        else
+            QGuiApplication::clipboard()->setText(text());
+    });
+    copy->setObjectName(QStringLiteral("edit-copy"));
+    copy->setEnabled(!text().isEmpty());
+    menu->addSeparator();
+    QAction* all = menu->addAction(tr("Select All") + shortcut(QKeySequence::SelectAll), this, &QLineEdit::selectAll);
+    all->setObjectName(QStringLiteral("select-all"));
+    all->setEnabled(!text().isEmpty());
+    menu->popup(event->globalPos());
 }

@@ -35,10 +35,6 @@ public:
     // Where the text is laid out, inside the frame and the line edit's own margins.
     QRect textArea() const;
 
-signals:
-    // The person selected text in the field with the mouse.
-    void selectedByMouse();
-
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -47,8 +43,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void fit();
