@@ -57,6 +57,7 @@ test_packages=(
   python3-pyatspi     # reads the program's accessible tree over the AT-SPI bus in the accessibility tests
   at-spi2-core        # the AT-SPI bus those tests start
   dbus                # a private D-Bus session for them (dbus-run-session)
+  x11-xserver-utils   # xrandr: two screens side by side on one virtual display for the placement test
 )
 
 list_of() {
