@@ -150,11 +150,23 @@ def main(path):
         # A program started the moment Orca is up may go unheard: let Orca settle.
         orca.quiet()
         orca.spoken()
-        program = desktop.Program(path)
-        walk = Walk(orca, program)
-        walk.step("(start)", lambda: wait_for("the first focus", lambda: focused_is(
-            program, "Flow, litres per minute", pyatspi.ROLE_TEXT)),
-            said=["Orvandel frame", "Flow, litres per minute text", "0 selected"])
+        # Orca can miss a program that starts while it is still settling (no
+        # focus, no key events are heard): then the program starts once more.
+        for attempt in (1, 2):
+            program = desktop.Program(path)
+            walk = Walk(orca, program)
+            try:
+                walk.step("(start)", lambda: wait_for("the first focus", lambda: focused_is(
+                    program, "Flow, litres per minute", pyatspi.ROLE_TEXT)),
+                    said=["Orvandel frame", "Flow, litres per minute text", "0 selected"])
+                break
+            except Failure:
+                heard = walk.table and walk.table[-1][1]
+                if attempt == 2 or heard:
+                    raise  # heard, but not as it should be: that is the program's fault
+                program.stop()
+                orca.quiet()
+                orca.spoken()
         walk_through(walk)
     finally:
         for label, said in (walk.table if walk else []):
