@@ -83,6 +83,11 @@ test_packages=(
   chromium            # the browser tests run the page in it, headless
   chromium-driver     # WebDriver for that Chromium
   python3-selenium    # drives it from the browser tests and bench/web.sh
+  orca                # the screen reader whose speech the accessibility test checks
+  python3-pyatspi     # reads the program's accessible tree over the AT-SPI bus in the accessibility tests
+  at-spi2-core        # the AT-SPI bus those tests start
+  dbus                # a private D-Bus session for them (dbus-run-session)
+  x11-xserver-utils   # xrandr: two screens side by side on one virtual display for the placement test
 )
 
 list_of() {

@@ -16,8 +16,12 @@ std::string lookUp(const std::map<std::string, std::string>& table, const std::s
 
 std::string AccessibleNames::NameOf(const std::string& controlName)
 {
-    // The choosers are named by their "Nominal Diameter:" captions.
+    // Every field has a name of its own: one left without would be named
+    // after its frame by some toolkits, even for the moment between being
+    // built and being linked to its caption.
     static const std::map<std::string, std::string> names = {
+        {"ComboDN_Velocity", "Nominal Diameter"},
+        {"ComboDN_Flow", "Nominal Diameter"},
         {"ComboVelocity_DN", kVelocity},
         {"ComboLPM_DN", kLitres},
         {"ComboMPH_DN", kCubicMetres},
@@ -29,6 +33,14 @@ std::string AccessibleNames::NameOf(const std::string& controlName)
         {"ComboLPM_Flow", "Flow, litres per minute, result"},
         {"ComboMPH_Flow", "Flow, cubic metres per hour, result"},
         {"ComboVelocity_Flow", kVelocity},
+        // A mode's frames say the mode, so that entering one after a mode
+        // switch tells which mode is now current.
+        {"CalcDN", "Calculation, DN mode"},
+        {"VariabelsDN", "Variabels, DN mode"},
+        {"CalcVelocity", "Calculation, Velocity mode"},
+        {"VariabelsVelocity", "Variabels, Velocity mode"},
+        {"CalcFlow", "Calculation, Flow mode"},
+        {"VariabelsFlow", "Variabels, Flow mode"},
     };
     return lookUp(names, controlName);
 }

@@ -3,6 +3,7 @@
 #include "platform/qt/locale_separator.h"
 #include "platform/qt/qt_program_end.h"
 #include "platform/qt/qt_settings_store.h"
+#include "platform/qt/session_end.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@ int main(int argc, char* argv[])
     form.start();
 
     FormView view(form);
+    // Ended by the session rather than the close box: stored as the close box stores.
+    SessionEnd sessionEnd([&form] { form.close(); });
     view.show();
     return QApplication::exec();
 }

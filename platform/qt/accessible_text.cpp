@@ -13,5 +13,3 @@ QString CaptionLabel(const QString& controlName)
 {
     return QString::fromStdString(AccessibleNames::CaptionLabelOf(controlName.toStdString()));
 }
-
-QString CurrentModeDescription() { return QString::fromStdString(AccessibleNames::CurrentModeDescription()); }

@@ -2,12 +2,28 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 namespace {
 
-class ChooserAccessible : public QAccessibleWidget {
+// Qt 6.4 publishes no Selection interface for a combo box over AT-SPI and
+// leaves its value empty, so a screen reader would never hear the chosen
+// diameter. The chosen text is published as the box's own text instead: Orca
+// reads a combo box's text as its value, and speaks a text change of the focused
+// object where the inserted text is the selected one, as it is here: the shown
+// choice is one whole, like an entry whose text is all selected.
+class ChooserAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ChooserAccessible(ChooserBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -20,7 +36,7 @@ public:
             return name;
         }
         case QAccessible::Value:
-            return box()->currentText();
+            return chosen();
         default:
             return QAccessibleWidget::text(t);
         }
@@ -55,8 +71,51 @@ public:
             QAccessibleWidget::doAction(name);
     }
 
+    // The chosen text, whole and selected; read-only.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        const bool whole = selectionIndex == 0 && !chosen().isEmpty();
+        *startOffset = 0;
+        *endOffset = whole ? characterCount() : 0;
+    }
+    int selectionCount() const override { return chosen().isEmpty() ? 0 : 1; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return characterCount(); }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString whole = chosen();
+        if (endOffset < 0 || endOffset > whole.size())
+            endOffset = int(whole.size());
+        startOffset = std::clamp(startOffset, 0, endOffset);
+        return whole.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(chosen().size()); }
+    QRect characterRect(int offset) const override
+    {
+        // Where the box draws its text: after the frame's left margin.
+        const QString whole = chosen();
+        if (offset < 0 || offset >= whole.size())
+            return {};
+        const QFontMetrics metrics(box()->font());
+        const QRect area = rect();
+        const int x = area.left() + 3 + metrics.horizontalAdvance(whole.left(offset));
+        return {x, area.top() + (area.height() - metrics.height()) / 2, metrics.horizontalAdvance(whole.at(offset)),
+                metrics.height()};
+    }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
 private:
     ChooserBox* box() const { return static_cast<ChooserBox*>(object()); }
+    QString chosen() const { return box()->currentText(); }
 };
 
 QAccessibleInterface* chooserAccessible(const QString& className, QObject* object)
@@ -71,4 +130,12 @@ QAccessibleInterface* chooserAccessible(const QString& className, QObject* objec
 ChooserBox::ChooserBox(QWidget* parent) : QComboBox(parent)
 {
     QAccessible::installFactory(chooserAccessible); // once: Qt ignores a second installation
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        // Told as new text only: a removal of the old, selected one would be
+        // spoken as "selection deleted" before the new diameter.
+        if (QAccessible::isActive()) {
+            QAccessibleTextInsertEvent event(this, 0, text);
+            QAccessible::updateAccessibility(&event);
+        }
+    });
 }

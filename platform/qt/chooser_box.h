@@ -5,7 +5,8 @@
 // A drop-down the user chooses a nominal diameter from. To assistive technology
 // it is named by its caption and its value is the chosen diameter; Qt's own
 // combo box on Linux gives the chosen text as its name, so a screen reader
-// would hear "300" where it should hear "Nominal Diameter, 300".
+// would hear "300" where it should hear "Nominal Diameter, 300". A change of
+// the choice is announced as a change of the box's text.
 class ChooserBox : public QComboBox {
     Q_OBJECT
 

@@ -3,11 +3,13 @@
 #include "core/pipe_flow.h"
 #include "platform/qt/accessible_text.h"
 #include "platform/qt/chooser_box.h"
+#include "platform/qt/mode_button.h"
 #include "platform/qt/number_field.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/window_placement.h"
 #include "window/form1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -81,6 +83,7 @@ FormView::FormView(Form1& form, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       m_form(form), m_twips(logicalDpiY()) // the DPI the window's fonts are sized with
 {
+    InstallModeAndWindowAccessibles(); // before anything asks Qt how this window is seen
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qs(form.caption()));
     setFont(qFont(form.font()));
@@ -122,7 +125,9 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent)
         break;
     case ControlKind::Button: {
         auto& button = static_cast<Button&>(control);
-        auto* push = new QPushButton(qs(button.caption()), parent);
+        const bool mode = &button == &m_form.Command_DN || &button == &m_form.Command_Velocity ||
+                          &button == &m_form.Command_Flow;
+        auto* push = mode ? new ModeButton(qs(button.caption()), parent) : new QPushButton(qs(button.caption()), parent);
         connect(push, &QPushButton::clicked, this, [this, &button] { m_form.click(button); });
         widget = push;
         break;
@@ -216,7 +221,12 @@ void FormView::buildFrame(Frame& frame)
 void FormView::linkCaptions()
 {
     // Buddy labels tell assistive technology which caption labels which field.
+    // Entries get none: Orca speaks a field's buddy caption instead of its
+    // name, and only the name says the unit ("Flow, litres per minute" where
+    // the caption says "Flow:").
     for (const auto& [control, widget] : m_widgets) {
+        if (const auto* field = qobject_cast<NumberField*>(widget); field && !field->isReadOnly())
+            continue;
         const QString caption = CaptionLabel(widget->objectName());
         if (caption.isEmpty())
             continue;
@@ -227,12 +237,26 @@ void FormView::linkCaptions()
 
 void FormView::watchSelection(NumberField* field)
 {
-    connect(field, &NumberField::selectedByMouse, this, [this, field] {
-        // One selection at a time among the results, so what is highlighted is what Ctrl+C copies.
-        if (m_copySource && m_copySource != field)
+    // One selection highlighted at a time, and it is what Ctrl+C copies: a
+    // selection in a result, by the mouse or by its menu's Select All, clears
+    // any other.
+    connect(field, &QLineEdit::selectionChanged, this, [this, field] {
+        if (!field->hasSelectedText() || m_copySource == field)
+            return;
+        if (m_copySource)
             m_copySource->deselect();
+        if (auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget()); focused && focused != field)
+            focused->deselect();
         m_copySource = field;
     });
+}
+
+void FormView::dropCopySource()
+{
+    // The person works in the focused control again: its own selection is the one that counts.
+    if (m_copySource)
+        m_copySource->deselect();
+    m_copySource = nullptr;
 }
 
 void FormView::controlChanged(const Control& control)
@@ -259,7 +283,8 @@ void FormView::controlChanged(const Control& control)
         const auto& button = static_cast<const Button&>(control);
         widget->setFont(qFont(control.font()));
         // The bold caption marks the mode that shows; say so to assistive technology too.
-        widget->setAccessibleDescription(button.fontBold() ? CurrentModeDescription() : QString());
+        if (auto* mode = qobject_cast<ModeButton*>(widget))
+            mode->setCurrent(button.fontBold());
         break;
     }
     case ControlKind::Label:
@@ -310,9 +335,12 @@ void FormView::focusChanged(const Control* focused)
         window()->setAttribute(Qt::WA_KeyboardFocusChange);
     widget->setFocus(m_focusReason);
     m_settingFocus = false;
-    // Focus that arrives by Tab or by the program selects the entry, so typing replaces it.
+    // Focus that arrives by Tab or by the program selects the entry, so typing
+    // replaces it. The caret goes to the start: the number shows from its
+    // start, and a screen reader reads the line at the caret, which Qt 6.4
+    // gives one character short when the caret is at the end.
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->selectAll();
+        edit->setSelection(int(edit->text().size()), -int(edit->text().size()));
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event)
@@ -321,7 +349,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         // Report focus moves made by Qt (mouse, window activation) to the
         // model; the event itself goes on to the widget.
-        m_copySource = nullptr;
+        dropCopySource();
         if (!m_settingFocus) {
             const auto it = m_controls.find(watched);
             if (it != m_controls.end())
@@ -329,7 +357,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::MouseButtonPress:
-        m_copySource = nullptr; // a click or selection in the focused field is newer than a result's
+        dropCopySource(); // a click or selection in the focused field is newer than a result's
         break;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -343,7 +371,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
             break;
         }
         if (!isBareModifier(key->key()))
-            m_copySource = nullptr;
+            dropCopySource();
         // Enter and keypad Enter press a focused button, as Space does.
         auto* button = qobject_cast<QPushButton*>(watched);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

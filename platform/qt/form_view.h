@@ -38,6 +38,7 @@ private:
     void buildFrame(Frame& frame);
     void linkCaptions();
     void watchSelection(NumberField* field);
+    void dropCopySource();
     void showText(NumberField* field, const QString& text);
 
     Form1& m_form;
@@ -46,7 +47,7 @@ private:
     std::unordered_map<const QObject*, Control*> m_controls;
     bool m_settingFocus = false; // the model's own SetFocus must not come back as a user move
     Qt::FocusReason m_focusReason = Qt::OtherFocusReason; // why the model is moving the focus now
-    // The result the person selected in after their last keystroke or
-    // selection in the focused field; Ctrl+C copies from it.
+    // The result the person selected in after their last keystroke, click or
+    // focus move in the focused control; Ctrl+C copies from it.
     QPointer<NumberField> m_copySource;
 };

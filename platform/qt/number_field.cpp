@@ -1,10 +1,17 @@
 #include "platform/qt/number_field.h"
 
+#include "platform/qt/number_accessible.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +25,7 @@ constexpr int kVerticalMargin = 1;
 
 NumberField::NumberField(QWidget* parent) : QLineEdit(parent)
 {
+    InstallNumberAccessible();
     connect(this, &QLineEdit::textChanged, this, &NumberField::fit);
 }
 
@@ -81,7 +89,28 @@ void NumberField::fit()
         const int drop = QFontMetrics(m_designFont, this).ascent() - QFontMetrics(shown, this).ascent();
         setTextMargins(-kHorizontalMargin, drop - kVerticalMargin, -kHorizontalMargin, -kVerticalMargin);
     }
-    setToolTip(text());
+}
+
+bool NumberField::isShrunk() const { return font().pointSizeF() < m_designFont.pointSizeF(); }
+
+QString NumberField::tip() const { return isShrunk() || isCut() ? text() : QString(); }
+
+bool NumberField::event(QEvent* event)
+{
+    // The tip is shown here rather than kept as the tooltip property: Qt
+    // publishes that property as the description, and a screen reader would
+    // speak the number a second time.
+    if (event->type() == QEvent::ToolTip) {
+        const QString shown = tip();
+        if (shown.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), shown, this);
+        }
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 bool NumberField::isDrawnHere() const
@@ -139,7 +168,11 @@ void NumberField::resizeEvent(QResizeEvent* event)
 
 void NumberField::focusInEvent(QFocusEvent* event)
 {
-    QLineEdit::focusInEvent(event);
+    // The line edit would select all on a focus by Tab before a screen reader
+    // is told of the focus; the window selects once it has been told.
+    const bool keyboard = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QFocusEvent other(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(keyboard ? &other : event);
     update(); // edited text is shown as the line edit shows it, not cut
 }
 
@@ -168,20 +201,41 @@ void NumberField::mouseMoveEvent(QMouseEvent* event)
     QLineEdit::mouseMoveEvent(event);
 }
 
-void NumberField::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLineEdit::mouseReleaseEvent(event);
-    if (isReadOnly() && event->button() == Qt::LeftButton && hasSelectedText())
-        emit selectedByMouse();
-}
-
 void NumberField::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // A shown result is one number: sign, digits, separator and decimals together.
     if (isReadOnly() && event->button() == Qt::LeftButton) {
         selectAll();
-        emit selectedByMouse();
         return;
     }
     QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void NumberField::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!isReadOnly()) {
+        QLineEdit::contextMenuEvent(event);
+        return;
+    }
+    // A result's menu, as a read-only line edit's, but its Copy is never
+    // greyed out: it copies the highlighted text, or the whole number when
+    // nothing is highlighted.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto shortcut = [](QKeySequence::StandardKey key) {
+        return QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+    };
+    QAction* copy = menu->addAction(tr("&Copy") + shortcut(QKeySequence::Copy), this, [this] {
+        if (hasSelectedText())
+            QLineEdit::copy();
+        else
+            QGuiApplication::clipboard()->setText(text());
+    });
+    copy->setObjectName(QStringLiteral("edit-copy"));
+    copy->setEnabled(!text().isEmpty());
+    menu->addSeparator();
+    QAction* all = menu->addAction(tr("Select All") + shortcut(QKeySequence::SelectAll), this, &QLineEdit::selectAll);
+    all->setObjectName(QStringLiteral("select-all"));
+    all->setEnabled(!text().isEmpty());
+    menu->popup(event->globalPos());
 }

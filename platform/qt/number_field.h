@@ -6,8 +6,8 @@
 // A line edit that holds one number and never shows it as a different one. A
 // text wider than the field is drawn in a smaller font, down to a readable
 // minimum; beyond that it is cut at its end and marked with an ellipsis. The
-// text itself stays whole, so selection, copy, the tooltip and what a screen
-// reader hears always give all of it.
+// text itself stays whole, so selection, copy and what a screen reader hears
+// always give all of it; a shrunk or cut number also shows whole as a tooltip.
 class NumberField : public QLineEdit {
     Q_OBJECT
 
@@ -28,22 +28,23 @@ public:
     bool isCut() const;
     // What the field shows: the whole text, or its start followed by an ellipsis.
     QString shownText() const;
+    // Whether the text is drawn smaller than designed, to fit whole.
+    bool isShrunk() const;
+    // The tooltip: the whole text where the field shows it smaller or cut, else none.
+    QString tip() const;
     // Where the text is laid out, inside the frame and the line edit's own margins.
     QRect textArea() const;
 
-signals:
-    // The person selected text in the field with the mouse.
-    void selectedByMouse();
-
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void fit();

@@ -5,6 +5,7 @@
 #include "tests/platform/qt/view_session.h"
 
 #include <QClipboard>
+#include <QMenu>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QPushButton>
@@ -65,6 +66,33 @@ QStringList modelTexts(const Form1& form)
             texts << QString::fromStdString(label->caption());
     }
     return texts;
+}
+
+// Right-clicks a field and chooses the menu item of the given object name
+// ("edit-copy", "select-all") with the mouse; false when it is missing or greyed out.
+bool chooseFromMenu(QWidget* field, const char* item)
+{
+    // Through the window, as the windowing system delivers it: that makes the context menu event.
+    QTest::mouseClick(field->window()->windowHandle(), Qt::RightButton, {},
+                      field->mapTo(field->window(), field->rect().center()));
+    QMenu* menu = nullptr;
+    QDeadlineTimer deadline(5000);
+    while (!(menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) && !deadline.hasExpired())
+        QTest::qWait(10);
+    if (!menu)
+        return false;
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->objectName() == QLatin1String(item))
+            chosen = action;
+    if (!chosen || !chosen->isEnabled()) {
+        QTest::keyClick(menu, Qt::Key_Escape);
+        return false;
+    }
+    const QPoint at = menu->actionGeometry(chosen).center();
+    QTest::mouseMove(menu, at);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+    return true;
 }
 
 } // namespace
@@ -177,6 +205,52 @@ private slots:
         QTest::keyClick(litres, Qt::Key_End);
         QTest::keyClick(litres, Qt::Key_Left, Qt::ShiftModifier);
         QCOMPARE(litres->selectedText(), QStringLiteral("0"));
+        QTest::keyClick(litres, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboardOfX(), QStringLiteral("0"));
+        QCOMPARE(litres->text(), QStringLiteral("100"));
+    }
+
+    void theHighlightedTextIsWhatCopyCopies()
+    {
+        Session s(m_config->path());
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+        auto* litres = s.widget<QLineEdit>("ComboLPM_DN");
+        QTest::keyClicks(litres, QStringLiteral("100"));
+        auto* inside = s.widget<NumberField>("Label18");
+        auto* nominal = s.widget<NumberField>("ComboDN_DN");
+        const auto highlighted = [&] {
+            QStringList fields;
+            for (QLineEdit* edit : s.view->findChildren<QLineEdit*>())
+                if (edit->hasSelectedText())
+                    fields << edit->objectName();
+            return fields;
+        };
+
+        // Nothing highlighted in a result: its menu's Copy copies the whole number.
+        QTest::keyClick(litres, Qt::Key_Home, Qt::ShiftModifier);
+        QVERIFY(chooseFromMenu(inside, "edit-copy"));
+        QTRY_COMPARE(clipboardOfX(), QStringLiteral("32.6"));
+        QCOMPARE(highlighted(), QStringList{"ComboLPM_DN"});
+
+        // Select All in a result that has no focus: the one highlight, and what Ctrl+C and Copy copy.
+        QVERIFY(chooseFromMenu(nominal, "select-all"));
+        QTRY_COMPARE(highlighted(), QStringList{"ComboDN_DN"});
+        QTest::keyClick(litres, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboardOfX(), QStringLiteral("32"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QVERIFY(chooseFromMenu(nominal, "edit-copy"));
+        QTRY_COMPARE(clipboardOfX(), QStringLiteral("32"));
+
+        // A selection made in another result replaces it.
+        QTest::mouseDClick(inside, Qt::LeftButton, {}, inside->rect().center());
+        QCOMPARE(highlighted(), QStringList{"Label18"});
+        QTest::keyClick(litres, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboardOfX(), QStringLiteral("32.6"));
+
+        // Selecting in the focused field again clears the result's highlight.
+        QTest::keyClick(litres, Qt::Key_End);
+        QTest::keyClick(litres, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(highlighted(), QStringList{"ComboLPM_DN"});
         QTest::keyClick(litres, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboardOfX(), QStringLiteral("0"));
         QCOMPARE(litres->text(), QStringLiteral("100"));

@@ -193,14 +193,22 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("mode"); // the button that shows the field; none for the start-up mode
-        QTest::newRow("velocity, DN mode") << "Label27" << "ComboVelocity_DN" << "";
-        QTest::newRow("flow, DN mode") << "Label25" << "ComboLPM_DN" << "";
-        QTest::newRow("nominal diameter, DN mode") << "Label26" << "ComboDN_DN" << "";
-        QTest::newRow("inside diameter") << "Label19" << "Label18" << "";
-        QTest::newRow("chooser, Velocity mode") << "Label12" << "ComboDN_Velocity" << "Command_Velocity";
-        QTest::newRow("flow, Velocity mode") << "Label13" << "ComboLPM_Velocity" << "Command_Velocity";
-        QTest::newRow("chooser, Flow mode") << "Label9" << "ComboDN_Flow" << "Command_Flow";
-        QTest::newRow("velocity, Flow mode") << "Label10" << "ComboVelocity_Flow" << "Command_Flow";
+        QTest::addColumn<QString>("name"); // what a screen reader says for the field
+        // Results and choosers: the caption labels them (the relation a screen reader follows).
+        QTest::newRow("nominal diameter, DN mode") << "Label26" << "ComboDN_DN" << "" << "Nominal diameter, result";
+        QTest::newRow("inside diameter") << "Label19" << "Label18" << ""
+                                         << "Calculated inside diameter, millimetres, result";
+        QTest::newRow("chooser, Velocity mode") << "Label12" << "ComboDN_Velocity" << "Command_Velocity"
+                                                << "Nominal Diameter";
+        QTest::newRow("chooser, Flow mode") << "Label9" << "ComboDN_Flow" << "Command_Flow" << "Nominal Diameter";
+        // Entries: no relation, which a screen reader would speak instead of the
+        // name; the name says the caption and the unit.
+        QTest::newRow("velocity, DN mode") << "" << "ComboVelocity_DN" << "" << "Velocity, metres per second";
+        QTest::newRow("flow, DN mode") << "" << "ComboLPM_DN" << "" << "Flow, litres per minute";
+        QTest::newRow("flow, Velocity mode") << "" << "ComboLPM_Velocity" << "Command_Velocity"
+                                             << "Flow, litres per minute";
+        QTest::newRow("velocity, Flow mode") << "" << "ComboVelocity_Flow" << "Command_Flow"
+                                             << "Velocity, metres per second";
     }
 
     void captionsLabelTheirFields()
@@ -208,13 +216,21 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, field);
         QFETCH(QString, mode);
+        QFETCH(QString, name);
         Session s(m_config->path());
         if (!mode.isEmpty())
             s.showMode(mode.toLatin1());
-        auto* label = s.widget<QLabel>(caption.toLatin1());
         QWidget* widget = s.widget(field.toLatin1());
-        QCOMPARE(label->buddy(), widget);
+        QCOMPARE(accessible(widget)->text(QAccessible::Name), name);
         const auto relations = accessible(widget)->relations(QAccessible::Label);
+        if (caption.isEmpty()) {
+            // (Qt gives the frame as a label too; screen readers pass over an ancestor.)
+            QVERIFY(std::none_of(relations.begin(), relations.end(),
+                                 [](const auto& relation) { return qobject_cast<QLabel*>(relation.first->object()); }));
+            return;
+        }
+        auto* label = s.widget<QLabel>(caption.toLatin1());
+        QCOMPARE(label->buddy(), widget);
         QVERIFY(std::any_of(relations.begin(), relations.end(),
                             [&](const auto& relation) { return relation.first->object() == label; }));
         QVERIFY(label->text().endsWith(':')); // a caption, and it shows as it did
@@ -226,15 +242,25 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
         auto* dn = s.widget<QPushButton>("Command_DN");
         auto* velocity = s.widget<QPushButton>("Command_Velocity");
-        QCOMPARE(accessible(dn)->text(QAccessible::Description), QStringLiteral("Current mode"));
-        QCOMPARE(accessible(velocity)->text(QAccessible::Description), QString());
+        // Pressed (checked) while its mode shows, as a screen reader reads a mode button.
+        const auto current = [](QPushButton* button) {
+            const QAccessible::State state = accessible(button)->state();
+            return state.checkable && state.checked;
+        };
+        QVERIFY(current(dn));
+        QVERIFY(!current(velocity));
 
         QTest::mouseClick(velocity, Qt::LeftButton);
-        QCOMPARE(accessible(dn)->text(QAccessible::Description), QString());
-        QCOMPARE(accessible(velocity)->text(QAccessible::Description), QStringLiteral("Current mode"));
-        QCOMPARE(accessible(s.widget("Exit"))->text(QAccessible::Description), QString());
-        for (auto* button : {dn, velocity})
+        QVERIFY(!current(dn));
+        QVERIFY(current(velocity));
+        // The current mode's button again: it stays current.
+        QTest::mouseClick(velocity, Qt::LeftButton);
+        QVERIFY(current(velocity));
+        QVERIFY(!accessible(s.widget("Exit"))->state().checkable);
+        for (auto* button : {dn, velocity}) {
             QVERIFY(!button->isCheckable() && !button->isDown() && !button->isFlat());
+            QCOMPARE(accessible(button)->text(QAccessible::Description), QString());
+        }
     }
 
 private:

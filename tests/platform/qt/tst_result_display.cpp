@@ -144,11 +144,14 @@ private slots:
         }
         }
 
-        // The whole text: as tooltip, as what a screen reader reads, and on copy.
-        QCOMPARE(number->toolTip(), text);
+        // The whole text: as tooltip where it shows smaller or cut, as what a
+        // screen reader reads (once: never again as the description), and on copy.
+        QCOMPARE(number->tip(), shown == Shown::Whole ? QString() : text);
+        QCOMPARE(number->toolTip(), QString());
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(number);
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Value), text);
+        QCOMPARE(accessible->text(QAccessible::Description), QString());
         QGuiApplication::clipboard()->clear();
         if (number->isReadOnly()) {
             QTest::mouseDClick(number, Qt::LeftButton, {}, number->rect().center());

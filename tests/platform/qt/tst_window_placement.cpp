@@ -6,6 +6,8 @@
 #include "tests/platform/qt/view_session.h"
 
 #include <QScreen>
+
+#include <algorithm>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,6 +156,43 @@ private slots:
         QCOMPARE(second.view->frameGeometry().topLeft(), QPoint(100, 50));
         QCOMPARE(QPoint(pixels(stored.x(), *second.view), pixels(stored.y(), *second.view)), QPoint(100, 50));
         second.view->close();
+    }
+
+    // With two screens side by side (the CTest variant sets them up with
+    // xrandr): a window stored off both lands wholly on the nearer one.
+    void offEveryScreenLandsOnTheNearest_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<int>("screen"); // in left-to-right order
+        QTest::newRow("right of the right screen") << "30000" << "1500" << 1;
+        QTest::newRow("below the right screen") << "10500" << "30000" << 1;
+        QTest::newRow("left of the left screen") << "-30000" << "1500" << 0;
+        QTest::newRow("below the left screen") << "1500" << "30000" << 0;
+    }
+
+    void offEveryScreenLandsOnTheNearest()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, top);
+        QFETCH(int, screen);
+        auto screens = QGuiApplication::screens();
+        if (screens.size() < 2)
+            QSKIP("needs two screens side by side");
+        std::sort(screens.begin(), screens.end(),
+                  [](QScreen* a, QScreen* b) { return a->geometry().x() < b->geometry().x(); });
+        storePosition(m_config.path(), left, top);
+        Session run(m_config.path());
+        QVERIFY(waitForFrame(run));
+        const QRect frame = run.view->frameGeometry();
+        const QRect area = screens.at(screen)->availableGeometry();
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("frame at %1,%2, screen %3 at %4,%5")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(screen)
+                                                      .arg(area.x())
+                                                      .arg(area.y())));
+        run.view->close();
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "widget_session.h"
 
+#include "accessible_check.h"
 #include "session_texts.h"
 #include "window_check.h"
 
@@ -118,9 +119,13 @@ std::string shown(const QString& text)
 std::string shown(const std::string& text) { return shown(QString::fromStdString(text)); }
 
 // A field the focus reaches by Tab or by the program (a mode button) holds its
-// whole text selected, so that typing replaces it.
-std::string selectionProblem(const Form1& form, const Action& action)
+// whole text selected, so that typing replaces it; a move by Tab shows where
+// the focus went (the style draws the focus frame).
+std::string selectionProblem(const Form1& form, const FormView& view, const Action& action)
 {
+    const bool tab = action.kind == Action::Tab || action.kind == Action::ShiftTab;
+    if (tab && !form.ended() && !view.testAttribute(Qt::WA_KeyboardFocusChange))
+        return "the focus moved by Tab, but the window does not draw the focus frame";
     const bool modeButton = action.kind == Action::Click &&
                             (action.target == &form.Command_DN || action.target == &form.Command_Velocity ||
                              action.target == &form.Command_Flow);
@@ -279,7 +284,9 @@ bool WidgetSessionRunner::check(Live& live, const Snapshot& before, const Step& 
     if (problem.empty())
         problem = CompareWindowWithModel(live.form, *live.view);
     if (problem.empty())
-        problem = selectionProblem(live.form, step.action);
+        problem = CompareAccessibleWithModel(live.form, *live.view);
+    if (problem.empty())
+        problem = selectionProblem(live.form, *live.view, step.action);
     if (problem.empty())
         problem = live.oracle.check(live.form, before, step.action);
     if (problem.empty())

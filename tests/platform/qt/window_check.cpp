@@ -65,7 +65,7 @@ std::string compareText(const Control& control, const QString& shown, const std:
 }
 
 // A number is never shown as a different one: whole, perhaps in a smaller
-// font, or its start followed by an ellipsis; the tooltip holds all of it.
+// font, or its start followed by an ellipsis; then the tooltip holds all of it.
 std::string compareShownNumber(const Control& control, const QLineEdit* edit)
 {
     const auto* number = qobject_cast<const NumberField*>(edit);
@@ -80,8 +80,9 @@ std::string compareShownNumber(const Control& control, const QLineEdit* edit)
     const double designed = number->designFont().pointSizeF();
     if (size > designed + 0.01 || size < std::min(designed, NumberField::kMinimumPointSize) - 0.01)
         return say(control.name(), " is drawn at ", size, " pt, designed ", designed, " pt");
-    if (number->toolTip() != text)
-        return say(control.name(), "'s tooltip is ", quoted(number->toolTip()), " for ", quoted(text));
+    const QString tip = cut || size < designed - 0.01 ? text : QString();
+    if (number->tip() != tip || !number->toolTip().isEmpty())
+        return say(control.name(), "'s tooltip is ", quoted(number->tip()), " for ", quoted(text));
     return {};
 }
 

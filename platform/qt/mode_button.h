@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPushButton>
+
+// The button that shows a mode. It looks and acts as a plain push button (the
+// mode that shows has a bold caption); to assistive technology it is a toggle
+// button, pressed while its mode shows, so a screen reader says which mode is
+// current on focus and when the mode changes.
+class ModeButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit ModeButton(const QString& text, QWidget* parent = nullptr);
+
+    bool isCurrent() const { return m_current; }
+    void setCurrent(bool current);
+
+private:
+    bool m_current = false;
+};
+
+// Makes assistive technology see mode buttons as above, and the window as a
+// frame named by its title, where Qt would publish a plain widget as a filler.
+void InstallModeAndWindowAccessibles();

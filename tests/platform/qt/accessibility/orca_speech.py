@@ -1,0 +1,185 @@
+#!/usr/bin/python3
+"""Runs the real program under the Orca screen reader and checks what Orca
+speaks after each step of a keyboard walk through all three modes: a Tab walk,
+typing, chooser changes by keys and by the list, and mode switches.
+
+Orca's speech is taken from its debug log ("SPEECH OUTPUT" lines), which it
+writes even where no speech synthesizer can start. Each step waits until
+Orca has been quiet for a second (at most 30 s): Orca can run seconds behind
+on a loaded machine.
+
+Usage (on the bus that on-accessibility-bus.sh makes): orca_speech.py PROGRAM"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+import desktop
+from desktop import Failure, focused_is, key, type_text, wait_for
+
+SPEECH = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'\s*(?:voice=\w+)?\s*[\[{]")
+KEY_ECHO = re.compile(r"[A-Za-z_]{2,} ?(?: \w+)? ")  # "tab ", "space ", "Down "
+
+
+class Orca:
+    def __init__(self, work):
+        self.log = os.path.join(work, "orca-debug.log")
+        # Line-buffered, so each spoken line is on disk as it is spoken.
+        custom = os.path.join(os.environ["HOME"], ".local", "share", "orca")
+        os.makedirs(custom, exist_ok=True)
+        with open(os.path.join(custom, "orca-customizations.py"), "w") as out:
+            out.write("from orca import debug\nif debug.debugFile:\n"
+                      "    debug.debugFile.reconfigure(line_buffering=True)\n")
+        self.process = subprocess.Popen(["orca", "--debug-file", self.log],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.read = 0
+        wait_for("Orca to start", lambda: "ORCA: Startup complete" in self._text(), 60)
+
+    def _text(self):
+        try:
+            with open(self.log, errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def quiet(self, seconds=1.0, bound=30.0):
+        """Waits until the log has not grown for `seconds`."""
+        deadline = time.monotonic() + bound
+        last, since = -1, time.monotonic()
+        time.sleep(0.3)
+        while time.monotonic() < deadline:
+            size = os.path.getsize(self.log)
+            if size != last:
+                last, since = size, time.monotonic()
+            elif time.monotonic() - since >= seconds:
+                return
+            time.sleep(0.1)
+        raise Failure("Orca was still busy %.0f s after a step" % bound)
+
+    def spoken(self):
+        """What Orca said since the last call, key echo left out."""
+        with open(self.log, errors="replace") as f:
+            f.seek(self.read)
+            text = f.read()
+            self.read = f.tell()
+        said = []
+        for line in text.splitlines():
+            m = SPEECH.match(line)
+            if m and not KEY_ECHO.fullmatch(m.group(1)):
+                said.append(m.group(1))
+        return said
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(5)
+        except subprocess.TimeoutExpired:  # Orca 43 rarely ends on SIGTERM
+            self.process.kill()
+            self.process.wait()
+
+
+class Walk:
+    """Steps through the program, keeping what Orca said after each step."""
+
+    def __init__(self, orca, program):
+        self.orca, self.program, self.table = orca, program, []
+
+    def step(self, label, action, said=(), unsaid=()):
+        """Takes one step and checks that each text in `said` was spoken
+        (within one utterance) and none in `unsaid`."""
+        action()
+        self.orca.quiet()
+        spoken = self.orca.spoken()
+        self.table.append((label, spoken))
+        for text in said:
+            if not any(text in utterance for utterance in spoken):
+                raise Failure("after '%s' Orca did not say '%s'" % (label, text))
+        for text in unsaid:
+            if any(text in utterance for utterance in spoken):
+                raise Failure("after '%s' Orca said '%s'" % (label, text))
+
+    def tab_to(self, name, role, said=(), unsaid=()):
+        """Tab, one step at a time, until the named control has the focus;
+        checks what was said when it got there."""
+        for _ in range(20):
+            before = self.program.focused()
+            self.step("Tab", lambda: key("Tab"))
+            wait_for("the focus to move on", lambda: self.program.focused() not in (None, before), 10)
+            if focused_is(self.program, name, role):
+                label, spoken = self.table.pop()
+                self.table.append(("Tab to %s" % name, spoken))
+                self.orca.spoken()
+                for text in said:
+                    if not any(text in utterance for utterance in spoken):
+                        raise Failure("on reaching '%s' Orca did not say '%s'" % (name, text))
+                for text in unsaid:
+                    if any(text in utterance for utterance in spoken):
+                        raise Failure("on reaching '%s' Orca said '%s'" % (name, text))
+                return
+        raise Failure("Tab never reached '%s'" % name)
+
+
+def walk_through(walk):
+    radio, text, combo = pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_COMBO_BOX
+    caption = "Nominal Diameter"
+    walk.step("Type 120", lambda: type_text("120"))
+    walk.tab_to("Flow, cubic metres per hour", text, said=["Flow, cubic metres per hour", "7.2"])
+    walk.tab_to("Velocity, metres per second", text, said=["Velocity, metres per second", "2"])
+    for mode in ("Velocity", "Flow"):
+        walk.tab_to(mode, radio, said=[mode, "radio button", "not selected"])
+        walk.step("Space on " + mode, lambda: key("space"), said=["selected", mode + " mode"], unsaid=["not selected"])
+        walk.tab_to(caption, combo, said=[caption, "combo box"])
+        for keys, diameter in [("End", "300"), ("Home", "15"), ("Down", "20")]:
+            walk.step(keys, lambda: key(keys), said=[diameter], unsaid=["deleted"])
+        # By the list: it opens on the chosen diameter, Down goes to the next.
+        walk.step("Alt+Down", lambda: key("alt+Down"), said=["List"])
+        walk.step("Down in the list", lambda: key("Down"), said=["25"])
+        walk.step("Return in the list", lambda: key("Return"), said=["25"])
+    walk.tab_to("DN", radio, said=["DN", "radio button", "not selected"])
+    walk.step("Space on DN", lambda: key("space"), said=["selected", "DN mode"], unsaid=["not selected"])
+
+
+def main(path):
+    orca = Orca(os.environ["ORVANDEL_A11Y_WORK"])
+    program = None
+    walk = None
+    try:
+        # A program started the moment Orca is up may go unheard: let Orca settle.
+        orca.quiet()
+        orca.spoken()
+        # Orca can miss a program that starts while it is still settling (no
+        # focus, no key events are heard): then the program starts once more.
+        for attempt in (1, 2):
+            program = desktop.Program(path)
+            walk = Walk(orca, program)
+            try:
+                walk.step("(start)", lambda: wait_for("the first focus", lambda: focused_is(
+                    program, "Flow, litres per minute", pyatspi.ROLE_TEXT)),
+                    said=["Orvandel frame", "Flow, litres per minute text", "0 selected"])
+                break
+            except Failure:
+                heard = walk.table and walk.table[-1][1]
+                if attempt == 2 or heard:
+                    raise  # heard, but not as it should be: that is the program's fault
+                program.stop()
+                orca.quiet()
+                orca.spoken()
+        walk_through(walk)
+    finally:
+        for label, said in (walk.table if walk else []):
+            print("%-28s | %s" % (label, " / ".join(said) if said else "(nothing)"))
+        if program:
+            program.stop()
+        orca.stop()
+    print("orca_speech: Orca said what each step should make it say")
+
+
+if __name__ == "__main__":
+    try:
+        main(sys.argv[1])
+    except Failure as failure:
+        print("FAIL: %s" % failure, file=sys.stderr)
+        sys.exit(1)
