@@ -6,6 +6,7 @@
 "use strict";
 (function () {
   const app = document.getElementById("app");
+  const boot = window.orvandelBoot; // what index.html started
   const root = document.documentElement;
   const TWIPS_PER_PIXEL = 15; // 96 DPI, as on the desktop
   // The faces Linux shows for the designed fonts.
@@ -32,16 +33,6 @@
     shown.setAttribute("role", "alert");
     app.replaceChildren(shown);
     root.dataset.ready = "failed";
-  }
-
-  // The separator the browser's language writes decimals with.
-  function localeSeparator() {
-    try {
-      const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === "decimal");
-      return part ? part.value : ".";
-    } catch (error) {
-      return ".";
-    }
   }
 
   function bind(module) {
@@ -246,15 +237,15 @@
       ended = true;
       windowBox = null;
       const again = element("button", { type: "button", id: "start-again", textContent: "Start again" });
-      again.addEventListener("click", begin);
+      again.addEventListener("click", () => begin(boot.localeSeparator()));
       app.replaceChildren(message("ended", "Orvandel has ended. Nothing was stored.", [again]));
       again.focus();
       root.dataset.ready = "ended";
     }
 
-    function begin() {
+    function begin(separator) {
       ended = false;
-      model.start(localeSeparator());
+      model.start(separator);
       build();
       focusOn(model.focused());
       app.removeAttribute("aria-busy");
@@ -281,14 +272,22 @@
       },
     };
 
-    begin();
+    begin(boot.separator);
   }
 
   if (typeof createOrvandel !== "function") {
     fail("orvandel.js did not load");
     return;
   }
-  createOrvandel({ onAbort: (what) => fail(String(what)) })
+  createOrvandel({
+    onAbort: (what) => fail(String(what)),
+    instantiateWasm(imports, receiveInstance) {
+      boot.wasm
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)))
+        .catch((error) => fail(String(error)));
+      return {};
+    },
+  })
     .then(run)
     .catch((error) => fail(String(error)));
 
