@@ -6,7 +6,6 @@
 "use strict";
 (function () {
   const app = document.getElementById("app");
-  const boot = window.orvandelBoot; // what index.html started
   const root = document.documentElement;
   const TWIPS_PER_PIXEL = 15; // 96 DPI, as on the desktop
   // The faces Linux shows for the designed fonts.
@@ -35,6 +34,16 @@
     root.dataset.ready = "failed";
   }
 
+  // The separator the browser's language writes decimals with.
+  function localeSeparator() {
+    try {
+      const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === "decimal");
+      return part ? part.value : ".";
+    } catch (error) {
+      return ".";
+    }
+  }
+
   function bind(module) {
     const c = (name, returns, args) => module.cwrap("orvandel_" + name, returns, args);
     return {
@@ -55,7 +64,7 @@
     };
   }
 
-  function run(module) {
+  function run(module, firstSeparator) {
     const model = bind(module);
     let design = null;
     let elements = [];
@@ -237,7 +246,7 @@
       ended = true;
       windowBox = null;
       const again = element("button", { type: "button", id: "start-again", textContent: "Start again" });
-      again.addEventListener("click", () => begin(boot.localeSeparator()));
+      again.addEventListener("click", () => begin(localeSeparator()));
       app.replaceChildren(message("ended", "Orvandel has ended. Nothing was stored.", [again]));
       again.focus();
       root.dataset.ready = "ended";
@@ -272,23 +281,26 @@
       },
     };
 
-    begin(boot.separator);
+    begin(firstSeparator);
   }
 
   if (typeof createOrvandel !== "function") {
     fail("orvandel.js did not load");
     return;
   }
-  createOrvandel({
+  const started = createOrvandel({
     onAbort: (what) => fail(String(what)),
     instantiateWasm(imports, receiveInstance) {
-      boot.wasm
+      window.orvandelWasm
         .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)))
         .catch((error) => fail(String(error)));
       return {};
     },
-  })
-    .then(run)
+  });
+  // The first use of Intl takes tens of milliseconds, spent while the module compiles.
+  const separator = localeSeparator();
+  started
+    .then((module) => run(module, separator))
     .catch((error) => fail(String(error)));
 
   // Every file is cached by the worker, so the page works offline after its first visit.
