@@ -67,16 +67,27 @@ def free_port():
         return s.getsockname()[1]
 
 
-class Server:
-    """python3 -m http.server on a free port of 127.0.0.1, serving `folder`."""
+# http.server whose .wasm files go out as another MIME type, as some servers send them.
+WASM_TYPED_SERVER = """
+import http.server, sys
+handler = http.server.SimpleHTTPRequestHandler
+handler.extensions_map = {**handler.extensions_map, ".wasm": sys.argv[2]}
+http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])), handler).serve_forever()
+"""
 
-    def __init__(self, folder):
+
+class Server:
+    """python3 -m http.server on a free port of 127.0.0.1, serving `folder`;
+    with `wasm_type`, .wasm files are sent as that MIME type."""
+
+    def __init__(self, folder, wasm_type=None):
         self.folder = folder
         self.port = free_port()
         self.url = f"http://127.0.0.1:{self.port}/"
-        self.process = subprocess.Popen(
-            [sys.executable, "-m", "http.server", "--bind", "127.0.0.1", str(self.port)],
-            cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        command = [sys.executable, "-m", "http.server", "--bind", "127.0.0.1", str(self.port)]
+        if wasm_type:
+            command = [sys.executable, "-c", WASM_TYPED_SERVER, str(self.port), wasm_type]
+        self.process = subprocess.Popen(command, cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + PATIENCE
         while not self.answers():
             if self.process.poll() is not None or time.monotonic() > deadline:

@@ -1,9 +1,11 @@
 """A page whose WebAssembly cannot be loaded says so in words (element
-load-error) and never leaves a blank page or a calculator that looks ready."""
+load-error) and never leaves a blank page or a calculator that looks ready;
+one sent by a server with a MIME type that cannot be streamed still loads."""
 
 import glob
 import os
 import unittest
+import urllib.request
 
 import harness
 
@@ -40,6 +42,18 @@ class LoadError(unittest.TestCase):
                         self.assertRegex(state["words"], r"[A-Za-z]{3,}.*[A-Za-z]{3,}", "not words")
                         self.assertNotEqual(state["ready"], "1", "the page claims to be ready")
                         browser.screenshot(f"load-error-{break_it.__name__}.png")
+
+    def test_a_module_sent_as_another_mime_type_still_starts(self):
+        # Streaming compilation takes only application/wasm; the page falls back to the whole file.
+        with harness.Browser() as browser, harness.Server(harness.SITE, wasm_type="application/octet-stream") as server:
+            with urllib.request.urlopen(server.url + "orvandel.wasm", timeout=10) as response:
+                self.assertEqual(response.headers["Content-Type"], "application/octet-stream")
+            browser.open(server.url)
+            self.assertEqual(browser.driver.execute_script(
+                "return document.activeElement && document.activeElement.id"), "ComboLPM_DN")
+            browser.type_into("ComboLPM_DN", "100", click=False)
+            browser.check_page()
+            self.assertEqual(browser.snapshot()["controls"]["ComboMPH_DN"]["text"], "6.0")
 
 
 if __name__ == "__main__":

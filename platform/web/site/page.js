@@ -64,7 +64,7 @@
     };
   }
 
-  function run(module) {
+  function run(module, firstSeparator) {
     const model = bind(module);
     let design = null;
     let elements = [];
@@ -246,15 +246,15 @@
       ended = true;
       windowBox = null;
       const again = element("button", { type: "button", id: "start-again", textContent: "Start again" });
-      again.addEventListener("click", begin);
+      again.addEventListener("click", () => begin(localeSeparator()));
       app.replaceChildren(message("ended", "Orvandel has ended. Nothing was stored.", [again]));
       again.focus();
       root.dataset.ready = "ended";
     }
 
-    function begin() {
+    function begin(separator) {
       ended = false;
-      model.start(localeSeparator());
+      model.start(separator);
       build();
       focusOn(model.focused());
       app.removeAttribute("aria-busy");
@@ -281,15 +281,26 @@
       },
     };
 
-    begin();
+    begin(firstSeparator);
   }
 
   if (typeof createOrvandel !== "function") {
     fail("orvandel.js did not load");
     return;
   }
-  createOrvandel({ onAbort: (what) => fail(String(what)) })
-    .then(run)
+  const started = createOrvandel({
+    onAbort: (what) => fail(String(what)),
+    instantiateWasm(imports, receiveInstance) {
+      window.orvandelWasm
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receiveInstance(instance, module)))
+        .catch((error) => fail(String(error)));
+      return {};
+    },
+  });
+  // The first use of Intl takes tens of milliseconds, spent while the module compiles.
+  const separator = localeSeparator();
+  started
+    .then((module) => run(module, separator))
     .catch((error) => fail(String(error)));
 
   // Every file is cached by the worker, so the page works offline after its first visit.
