@@ -84,10 +84,14 @@ class AccessibilityTree(unittest.TestCase):
                                      f"{button} in {mode}")
                 self.assertNotEqual(prop(tree["Exit"], "pressed"), "true", "Exit is marked pressed")
 
+                # A mode's frames say their mode as well as their caption, as on
+                # the desktop, so entering one after a switch tells the mode.
+                shown_mode = model[mode]["text"]
                 for frame in FRAMES:
                     if frame in frames or frame == "Frame10":
+                        expected = model[frame]["text"] + ("" if frame == "Frame10" else f", {shown_mode} mode")
                         self.assertEqual(text(tree[frame], "role"), "group", frame)
-                        self.assertEqual(text(tree[frame], "name"), model[frame]["text"], frame)
+                        self.assertEqual(text(tree[frame], "name"), expected, frame)
 
                 for field, ((caption, unit), result) in FIELDS.items():
                     node = tree[field]
