@@ -2,6 +2,8 @@
 
 #include "window/accessible_names.h"
 
+#include <algorithm>
+
 // The texts are the model's (window/accessible_names.h), shared by every binding.
 
 QString AccessibleName(const QString& controlName)
@@ -12,4 +14,12 @@ QString AccessibleName(const QString& controlName)
 QString CaptionLabel(const QString& controlName)
 {
     return QString::fromStdString(AccessibleNames::CaptionLabelOf(controlName.toStdString()));
+}
+
+QString TextBetween(const QString& whole, int startOffset, int endOffset)
+{
+    if (endOffset < 0 || endOffset > whole.size())
+        endOffset = int(whole.size());
+    startOffset = std::clamp(startOffset, 0, endOffset);
+    return whole.mid(startOffset, endOffset - startOffset);
 }

@@ -9,3 +9,6 @@
 QString AccessibleName(const QString& controlName);
 // The label whose caption names a control, or empty.
 QString CaptionLabel(const QString& controlName);
+// The part of a control's whole text between two offsets, as assistive
+// technology asks for it: an end past the text, or negative, means its end.
+QString TextBetween(const QString& whole, int startOffset, int endOffset);

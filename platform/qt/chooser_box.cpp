@@ -1,10 +1,10 @@
 #include "platform/qt/chooser_box.h"
 
+#include "platform/qt/accessible_text.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
-
-#include <algorithm>
 
 namespace {
 
@@ -84,14 +84,7 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return characterCount(); }
     void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString whole = chosen();
-        if (endOffset < 0 || endOffset > whole.size())
-            endOffset = int(whole.size());
-        startOffset = std::clamp(startOffset, 0, endOffset);
-        return whole.mid(startOffset, endOffset - startOffset);
-    }
+    QString text(int startOffset, int endOffset) const override { return TextBetween(chosen(), startOffset, endOffset); }
     int characterCount() const override { return int(chosen().size()); }
     QRect characterRect(int offset) const override
     {

@@ -1,11 +1,11 @@
 #include "platform/qt/number_accessible.h"
 
+#include "platform/qt/accessible_text.h"
 #include "platform/qt/number_field.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 
-#include <algorithm>
 
 namespace {
 
@@ -65,11 +65,7 @@ public:
     void setCursorPosition(int position) override { field()->setCursorPosition(position); }
     QString text(int startOffset, int endOffset) const override
     {
-        const QString whole = field()->text();
-        if (endOffset < 0 || endOffset > whole.size())
-            endOffset = int(whole.size());
-        startOffset = std::clamp(startOffset, 0, endOffset);
-        return whole.mid(startOffset, endOffset - startOffset);
+        return TextBetween(field()->text(), startOffset, endOffset);
     }
     int characterCount() const override { return int(field()->text().size()); }
     QRect characterRect(int offset) const override
