@@ -1,12 +1,16 @@
-// Any bytes as an entry text or a chooser text: no crash, never NaN, and the
-// reading rules hold against each other.
+// Any bytes as an entry text or a chooser text: no crash, never NaN, the
+// reading rules hold against each other, and both readings give the very
+// double the session oracle's exact reading gives.
 #include "core/numeric_text.h"
+
+#include "exact_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -20,6 +24,8 @@ void fail(const char* what, std::string_view text)
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -29,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double chooser = ChooserValue(text);
     if (std::isnan(entry) || std::isnan(chooser))
         fail("NaN", text);
+    if (!sameBits(entry, exact::EntryValue(text)) || !sameBits(chooser, exact::ChooserValue(text)))
+        fail("differs from the exact reading", text);
 
     // The comma step is the only difference between the two readings.
     std::string dotted(text);

@@ -1,6 +1,10 @@
 // Any double or float in either pattern with either separator: a plain decimal
-// that reads back through EntryValue to within half a unit of its last decimal.
+// that reads back through EntryValue to within half a unit of its last decimal,
+// and the very text the session oracle's exact arithmetic writes, which settles
+// which neighbour a half-way value takes.
 #include "core/numeric_text.h"
+
+#include "exact_text.h"
 
 #include <cmath>
 #include <cstdint>
@@ -67,6 +71,10 @@ void check(Float value, Pattern pattern, char separator)
     const long double allowed = unit / 2 + ulp(value) + ulp(read);
     if (std::fabs(static_cast<long double>(read) - static_cast<long double>(value)) > allowed)
         fail("reads back too far off", text, value);
+
+    const exact::Pattern exactPattern = pattern == Pattern::Flow ? exact::Pattern::Flow : exact::Pattern::Tenths;
+    if (text != exact::FormatPattern(value, exactPattern, separator))
+        fail("differs from the exact text", text, value);
 
     std::string other = text;
     other[at] = separator == ',' ? '.' : ',';

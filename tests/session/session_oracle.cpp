@@ -1,6 +1,7 @@
 #include "session_oracle.h"
 
-#include "core/numeric_text.h"
+#include "exact_text.h"
+
 #include "window/form1.h"
 #include "window/memory_settings_store.h"
 
@@ -13,7 +14,8 @@
 namespace {
 
 // The pipe-flow formulas and the nominal diameter table, written out here apart
-// from the program's own so that a slip in either shows up as a difference.
+// from the program's own so that a slip in either shows up as a difference;
+// entry texts are read and results written by exact_text for the same reason.
 constexpr double kLitresFactor = 21.221;
 constexpr double kCubicMetresFactor = 353.677;
 constexpr std::array<int, 14> kNominal = {15, 20, 25, 32, 40, 50, 65, 80, 100, 125, 150, 200, 250, 300};
@@ -31,26 +33,26 @@ Single single(double x)
 
 // How a register is shown: "" when it holds nothing, "0" for zero where zero
 // has its own text.
-std::string shown(Single value, Pattern pattern, char separator, bool zeroAsZero)
+std::string shown(Single value, exact::Pattern pattern, char separator, bool zeroAsZero)
 {
     if (!value)
         return "";
     if (zeroAsZero && *value == 0.0f)
         return "0";
-    return FormatPattern(*value, pattern, separator);
+    return exact::FormatPattern(*value, pattern, separator);
 }
 
 std::string converted(double value, char separator)
 {
-    return std::isfinite(value) ? FormatPattern(value, Pattern::Flow, separator) : "";
+    return std::isfinite(value) ? exact::FormatPattern(value, exact::Pattern::Flow, separator) : "";
 }
 std::string toCubicMetres(const std::string& litres, char separator)
 {
-    return converted(EntryValue(litres) * 60 / 1000, separator);
+    return converted(exact::EntryValue(litres) * 60 / 1000, separator);
 }
 std::string toLitres(const std::string& cubicMetres, char separator)
 {
-    return converted(EntryValue(cubicMetres) / 6 * 100, separator);
+    return converted(exact::EntryValue(cubicMetres) / 6 * 100, separator);
 }
 
 std::string label(int index) { return index < 0 ? "" : std::to_string(kNominal[static_cast<std::size_t>(index)]); }
@@ -320,12 +322,12 @@ std::string SessionOracle::checkResults(Form1& form)
     int index = -1;
     if (m_dnComputed) {
         diameter.clear();
-        const double v = EntryValue(s.entries[VelocityDN]);
-        const double q = EntryValue(s.entries[LitresDN]);
+        const double v = exact::EntryValue(s.entries[VelocityDN]);
+        const double q = exact::EntryValue(s.entries[LitresDN]);
         const Single rv = single(v), rq = single(q);
         if (v > 0 && q > 0 && rv && rq) {
             if (const Single d = single(std::sqrt(static_cast<double>(*rq) / *rv * kLitresFactor))) {
-                diameter = FormatPattern(*d, Pattern::Tenths, sep);
+                diameter = exact::FormatPattern(*d, exact::Pattern::Tenths, sep);
                 nominal = "NA";
                 for (std::size_t i = 0; i < kUpTo.size(); ++i) {
                     if (static_cast<double>(*d) <= kUpTo[i]) {
@@ -346,27 +348,27 @@ std::string SessionOracle::checkResults(Form1& form)
 
     std::string velocity;
     if (m_velocityComputed) {
-        const Single q = single(EntryValue(s.entries[LitresVelocity]));
+        const Single q = single(exact::EntryValue(s.entries[LitresVelocity]));
         const Single d = single(chooserNumber(s.chooserVelocity));
         Single v;
         if (q && d)
             v = *d == 0.0f ? Single(0.0f) : single(*q / (static_cast<double>(*d) * *d) * kLitresFactor);
-        velocity = shown(v, Pattern::Tenths, sep, true);
+        velocity = shown(v, exact::Pattern::Tenths, sep, true);
     }
     if (auto p = same("ComboVelocity_Velocity", s.velocity, velocity); !p.empty())
         return p;
 
     std::string litres, cubicMetres;
     if (m_flowComputed) {
-        const Single v = single(EntryValue(s.entries[VelocityFlow]));
+        const Single v = single(exact::EntryValue(s.entries[VelocityFlow]));
         const Single d = single(chooserNumber(s.chooserFlow));
         Single q, qq;
         if (v && d) {
             q = single(static_cast<double>(*v) * *d * *d / kLitresFactor);
             qq = single(static_cast<double>(*v) * *d * *d / kCubicMetresFactor);
         }
-        litres = shown(q, Pattern::Flow, sep, true);
-        cubicMetres = shown(qq, Pattern::Flow, sep, true);
+        litres = shown(q, exact::Pattern::Flow, sep, true);
+        cubicMetres = shown(qq, exact::Pattern::Flow, sep, true);
     }
     if (auto p = same("ComboLPM_Flow", s.flowLpm, litres); !p.empty())
         return p;
@@ -426,7 +428,7 @@ std::string SessionOracle::checkConversions(Form1& form, const Snapshot& before,
     if (before.entries[static_cast<std::size_t>(target)] == action.text)
         return after == before ? "" : "a keystroke that left the text as it was changed the window";
 
-    const bool moving = EntryValue(after.entries[VelocityDN]) > 0;
+    const bool moving = exact::EntryValue(after.entries[VelocityDN]) > 0;
     switch (target) {
     case LitresDN:
         if (!moving)
@@ -466,13 +468,13 @@ std::string SessionOracle::checkLeavingAField(Form1& form, const Snapshot& befor
     const char sep = form.decimalSeparator();
 
     if (moved && left >= 0 && modeOf(static_cast<Entry>(left)) == Mode::DN &&
-        EntryValue(before.entries[static_cast<std::size_t>(left)]) <= 0) {
+        exact::EntryValue(before.entries[static_cast<std::size_t>(left)]) <= 0) {
         if (auto p = same(before.focused + " after it was left", after.entries[static_cast<std::size_t>(left)], "0,0");
             !p.empty())
             return p;
         // The reset's recalculation still sees the flag of the field being left.
         const bool reset = before.entries[static_cast<std::size_t>(left)] != "0,0";
-        if (reset && EntryValue(after.entries[VelocityDN]) > 0) {
+        if (reset && exact::EntryValue(after.entries[VelocityDN]) > 0) {
             if (left == LitresDN)
                 return same("ComboMPH_DN after the reset", after.entries[CubicDN], toCubicMetres("0,0", sep));
             if (left == CubicDN)

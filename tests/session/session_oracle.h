@@ -46,9 +46,11 @@ struct Snapshot {
 };
 
 // Checks the window after each action against the pipe-flow formulas, worked
-// out here on their own from what the window shows, and against the rules for
-// focus, mode switching and the reset of non-positive entries. It knows the
-// window only through its visible state and the action just taken.
+// out here on their own from what the window shows (its texts read and the
+// expected ones written exactly, with none of the program's number code), and
+// against the rules for focus, mode switching and the reset of non-positive
+// entries. It knows the window only through its visible state and the action
+// just taken.
 class SessionOracle {
 public:
     SessionOracle(const MemorySettingsStore& store, const RecordingProgramEnd& programEnd)
