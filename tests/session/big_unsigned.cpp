@@ -82,12 +82,13 @@ std::string BigUnsigned::digits() const
 {
     if (m_limbs.empty())
         return "0";
-    std::string out = std::to_string(m_limbs.back());
-    for (auto it = m_limbs.rbegin() + 1; it != m_limbs.rend(); ++it) {
-        const std::string limb = std::to_string(*it);
-        out.append(9 - limb.size(), '0');
-        out += limb;
-    }
+    // Nine digits a limb, written from the right; the top limb's leading zeros go.
+    std::string out(9 * m_limbs.size(), '0');
+    auto at = out.end();
+    for (std::uint32_t limb : m_limbs)
+        for (int i = 0; i < 9; ++i, limb /= 10)
+            *--at = static_cast<char>('0' + limb % 10);
+    out.erase(0, out.find_first_not_of('0'));
     return out;
 }
 

@@ -149,9 +149,18 @@ Decimal shortest(Float value)
 
     // From the coarsest decimal place down, the first place at which the
     // value rounded down or up lies between the midpoints gives the shortest
-    // digits; the nearer of the two wins.
-    std::string chosen = value10;
-    for (std::size_t place = value10.size() - 1; place > 0; --place) {
+    // digits; the nearer of the two wins. Above the first digit at which the
+    // midpoints differ, the value rounded down is at most the lower midpoint
+    // and rounded up lies past the upper one, so only the lower midpoint
+    // itself can be taken there, at the place of its last nonzero digit.
+    const std::string lowAligned = std::string(high.size() - low.size(), '0') + low;
+    const auto differ = static_cast<std::size_t>(
+        std::mismatch(lowAligned.begin(), lowAligned.end(), high.begin()).first - lowAligned.begin());
+    const std::size_t firstDiffering = high.size() - 1 - differ;
+    const std::size_t lowZeros = low.size() - 1 - low.find_last_not_of('0');
+    const bool lowTaken = inclusive && lowZeros > firstDiffering;
+    std::string chosen = lowTaken ? low : value10;
+    for (std::size_t place = std::min(firstDiffering, value10.size() - 1); !lowTaken && place > 0; --place) {
         std::string down = value10;
         std::fill(down.end() - static_cast<std::ptrdiff_t>(place), down.end(), '0');
         const std::string up = plusPowerOfTen(down, place);
