@@ -98,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortestCase{"tie_to_even_up", 1125899906842624.75, false, "11258999068426248", 16},
                       ShortestCase{"float_tie_to_even_down", 2097152.25, true, "20971522", 7},
                       // The bottom of a binade: the neighbour below is nearer.
-                      ShortestCase{"binade_bottom", 0x1p-24, false, "5960464477539063", -7}),
+                      ShortestCase{"binade_bottom", 0x1p-24, false, "5960464477539063", -7},
+                      // The midpoint to the neighbour below, which reads back
+                      // to this value as its mantissa is even.
+                      ShortestCase{"lower_midpoint_itself", 10000000030000001024.0, false, "1000000003", 20}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FormatCase {
@@ -151,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"largest", 1.7976931348623157e308, false, Pattern::Tenths, kLargestTenths.c_str()},
                       FormatCase{"smallest", 5e-324, false, Pattern::Flow, "0,0"},
                       FormatCase{"shortest_tie_even", 1125899906842624.25, false, Pattern::Flow, "1125899906842624,2"},
+                      FormatCase{"shortest_on_the_lower_midpoint", 10000000030000001024.0, false, Pattern::Flow,
+                                 "10000000030000000000,0"},
                       FormatCase{"float_half_binary_below", 10.605, true, Pattern::Flow, "10,61"},
                       FormatCase{"float_half_tenths", 32.55, true, Pattern::Tenths, "32,6"},
                       FormatCase{"float_shortest_tie_even", 2097152.25, true, Pattern::Flow, "2097152,2"},
