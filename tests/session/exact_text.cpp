@@ -17,7 +17,6 @@ namespace {
 struct Dyadic {
     std::uint64_t mantissa = 0;
     int exponent = 0;
-    bool negative = false;
     // At the bottom of a binade the neighbour below is half as far as the one above.
     bool narrowBelow = false;
 };
@@ -45,7 +44,6 @@ Dyadic fromBits(typename Layout<Float>::Bits bits)
     const std::uint64_t fraction = bits & ((typename L::Bits(1) << L::kFractionBits) - 1);
     const int field = static_cast<int>((bits >> L::kFractionBits) & ((1u << (kWidth - 1 - L::kFractionBits)) - 1));
     Dyadic d;
-    d.negative = (bits >> (kWidth - 1)) != 0;
     if (field == 0) {
         d.mantissa = fraction;
         d.exponent = L::kLowestExponent;
@@ -70,7 +68,7 @@ Dyadic decompose(Float value)
 BigUnsigned timesPower(const BigUnsigned& x, std::uint32_t base, std::uint64_t exponent)
 {
     constexpr std::size_t kKept = 1100; // past 2^-1075 and 2^1024
-    static const auto powers = [](std::uint32_t b) {
+    const auto powers = [](std::uint32_t b) {
         std::vector<BigUnsigned> table(kKept, BigUnsigned(1));
         for (std::size_t i = 1; i < kKept; ++i)
             table[i] = BigUnsigned(table[i - 1]).multiply(b);
