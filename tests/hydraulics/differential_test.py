@@ -273,6 +273,13 @@ def check_friction(probe, rng, worst):
             worst.fail("regime %s, expected %s" % (got["regime"], regime_of(re_)), case)
 
 
+def water_at(t, cache):
+    if t not in cache:
+        w = IAPWS97(T=t + 273.15, P=0.5)
+        cache[t] = (w.rho, w.mu)
+    return cache[t]
+
+
 def random_run(rng, series_index, table, water_cache):
     rows = table["rows"]
     t = rng.choice([0.0, 150.0]) if rng.random() < 0.02 else rng.uniform(0, 150)
@@ -289,10 +296,7 @@ def random_run(rng, series_index, table, water_cache):
         flow = 0.0
     else:
         # A Reynolds number from laminar to 1e8 in one of the sizes.
-        if t not in water_cache:
-            w = IAPWS97(T=t + 273.15, P=0.5)
-            water_cache[t] = (w.rho, w.mu)
-        rho, mu = water_cache[t]
+        rho, mu = water_at(t, water_cache)
         d = rng.choice(rows)["id"] / 1000
         flow = 10 ** rng.uniform(0, 8) * mu * math.pi * d / (4 * rho) * 3600  # m³/h
     length = 0.0 if rng.random() < 0.05 else rng.uniform(0, 500)
@@ -321,8 +325,7 @@ def check_runs(probe, tables, series_names, count, rng, worst):
         if got_input["flow"] != flow or got_input["t"] != t or got_input["roughness"] != roughness:
             worst.fail("entries read as %s" % line, case)
         water = fields(next(lines))
-        ref = IAPWS97(T=t + 273.15, P=0.5)
-        rho, mu = ref.rho, ref.mu
+        rho, mu = water_at(t, water_cache)
         worst.note("rho", water["rho"], rho, case)
         worst.note("mu", water["mu"], mu, case)
 
