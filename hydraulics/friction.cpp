@@ -1,5 +1,7 @@
 #include "hydraulics/friction.h"
 
+#include "hydraulics/portable_math.h"
+
 #include <cmath>
 
 namespace {
@@ -12,7 +14,7 @@ constexpr double kLn10 = 2.302585092994045684;
 // is such a start: g(0+) = 2 log10(a) < 0.
 double colebrookX(double a, double b)
 {
-    const auto g = [a, b](double x) { return x + 2 * std::log10(a + b * x); };
+    const auto g = [a, b](double x) { return x + 2 * PortableLog10(a + b * x); };
     double x = 1;
     while (g(x) > 0) // only for Re far below the laminar limit
         x *= 0.5;

@@ -1,5 +1,7 @@
 #include "hydraulics/water.h"
 
+#include "hydraulics/portable_math.h"
+
 #include <array>
 #include <cmath>
 
@@ -54,7 +56,8 @@ constexpr double kResidual[6][7] = {
 };
 
 // x^k for a whole k, negative ones too, by repeated multiplication: exact
-// enough and the same on every platform, where std::pow need not be.
+// enough and the same on every platform, where std::pow need not be (nor
+// std::exp: see portable_math.h).
 double power(double x, int k)
 {
     double result = 1;
@@ -95,7 +98,7 @@ double Iapws2008Viscosity(double kelvin, double density)
             inner += kResidual[i][j] * power(rho - 1, j);
         residualSum += power(1 / t - 1, i) * inner;
     }
-    const double mu1 = std::exp(rho * residualSum); // equation (12)
+    const double mu1 = PortableExp(rho * residualSum); // equation (12)
 
     return mu0 * mu1 * kViscosityUnit; // μ2 = 1: no critical enhancement
 }

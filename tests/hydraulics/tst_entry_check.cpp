@@ -170,10 +170,14 @@ std::string typed(std::uint64_t& state)
 {
     std::string text = next(state) % 8 == 0 ? "-" : "";
     text += std::to_string(next(state) % 1000);
-    if (next(state) % 2)
-        text += (next(state) % 2 ? "." : ",") + std::to_string(next(state) % 1000);
-    if (next(state) % 6 == 0)
-        text += "e" + std::to_string(static_cast<int>(next(state) % 41) - 20);
+    if (next(state) % 2) {
+        text += next(state) % 2 ? '.' : ',';
+        text += std::to_string(next(state) % 1000);
+    }
+    if (next(state) % 6 == 0) {
+        text += 'e';
+        text += std::to_string(static_cast<int>(next(state) % 41) - 20);
+    }
     return text;
 }
 
@@ -196,7 +200,8 @@ TEST(Entries, GarbageNeverGivesInfNanOrExponent)
             t = next(state) % 8 == 0 ? garbage(state) : typed(state);
         if (next(state) % 2) { // a temperature and a roughness in range now and then
             texts[3] = std::to_string((units == UnitSystem::Us ? 32 : 0) + next(state) % 151);
-            texts[4] = "0.00" + std::to_string(next(state) % 100);
+            texts[4] = "0.00";
+            texts[4] += std::to_string(next(state) % 100);
         }
         const auto flowUnit = static_cast<FlowUnit>(next(state) % 3);
         const EntryCheck check =

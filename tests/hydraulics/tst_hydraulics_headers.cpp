@@ -5,6 +5,7 @@
 #include "hydraulics/friction.h"
 #include "hydraulics/pipe_run.h"
 #include "hydraulics/pipe_series.h"
+#include "hydraulics/portable_math.h"
 #include "hydraulics/result_text.h"
 #include "hydraulics/units.h"
 #include "hydraulics/water.h"
