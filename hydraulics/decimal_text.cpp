@@ -8,17 +8,16 @@
 
 namespace {
 
-// Adds one to a string of decimal digits.
-void increment(std::string& digits)
+// Adds one in the last place of a string of decimal digits: trailing nines
+// turn to zeros, and all nines grow a leading one.
+void addOne(std::string& digits)
 {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
-        }
-        *it = '0';
-    }
-    digits.insert(digits.begin(), '1');
+    const auto last = digits.find_last_not_of('9');
+    std::fill(digits.begin() + static_cast<std::ptrdiff_t>(last == std::string::npos ? 0 : last + 1), digits.end(), '0');
+    if (last == std::string::npos)
+        digits.insert(digits.begin(), '1');
+    else
+        ++digits[last];
 }
 
 // The decimal 0.digits × 10^pointAt rounded half away from zero to `decimals`
@@ -35,7 +34,7 @@ std::string scaledDigits(const ShortestDecimal& d, int decimals)
         return d.digits + std::string(kept - d.digits.size(), '0');
     std::string scaled = d.digits.substr(0, kept);
     if (d.digits[kept] >= '5')
-        increment(scaled);
+        addOne(scaled);
     return scaled;
 }
 
@@ -87,7 +86,7 @@ std::string SignificantText(double value, int figures, char separator)
         const bool up = d.digits[static_cast<std::size_t>(figures)] >= '5';
         d.digits.resize(static_cast<std::size_t>(figures));
         if (up)
-            increment(d.digits);
+            addOne(d.digits);
         if (d.digits.size() > static_cast<std::size_t>(figures)) {
             d.digits.pop_back();
             ++d.pointAt;

@@ -38,7 +38,7 @@ constexpr PipeSeries kNominal = {
     .standard = "none: the nominal diameters of the main window (DN_SERIES, core/pipe_flow.h) taken as the inside diameter",
     .source = "core/pipe_flow.h",
     .roughness = 0.045,
-    .roughnessSource = "Moody, Friction factors for pipe flow, Trans. ASME 66 (1944) 671-684, Fig. 1: commercial steel, "
+    .roughnessSource = "Moody, Friction factors for pipe flow, Trans. ASME 66 (1944) 671-684, Fig. 2: commercial steel, "
                        "0.00015 ft, as for the steel series",
     .isUs = false,
     .labelStyle = SizeLabelStyle::Dn,

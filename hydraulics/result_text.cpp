@@ -28,18 +28,27 @@ std::string_view UnitSymbol(Quantity quantity, UnitSystem units)
     return "";
 }
 
-std::string InsideDiameterText(double millimetres, UnitSystem units, char separator)
+namespace {
+
+// The SI value to `siDecimals`, or to `usDecimals` once `toUs` has converted it.
+std::string fixedIn(UnitSystem units, double si, double (*toUs)(double), int siDecimals, int usDecimals,
+                    char separator)
 {
     if (units == UnitSystem::Us)
-        return FixedText(InchesFromMillimetres(millimetres), 3, separator);
-    return FixedText(millimetres, 1, separator);
+        return FixedText(toUs(si), usDecimals, separator);
+    return FixedText(si, siDecimals, separator);
+}
+
+} // namespace
+
+std::string InsideDiameterText(double millimetres, UnitSystem units, char separator)
+{
+    return fixedIn(units, millimetres, InchesFromMillimetres, 1, 3, separator);
 }
 
 std::string VelocityText(double metresPerSecond, UnitSystem units, char separator)
 {
-    if (units == UnitSystem::Us)
-        return FixedText(FeetPerSecondFromMetresPerSecond(metresPerSecond), 2, separator);
-    return FixedText(metresPerSecond, 2, separator);
+    return fixedIn(units, metresPerSecond, FeetPerSecondFromMetresPerSecond, 2, 2, separator);
 }
 
 std::string ReynoldsText(double reynolds, char separator) { return SignificantText(reynolds, 3, separator); }
@@ -58,23 +67,17 @@ std::string LossPerLengthText(double pascalsPerMetre, double density, UnitSystem
 
 std::string RunLossText(double kilopascals, UnitSystem units, char separator)
 {
-    if (units == UnitSystem::Us)
-        return FixedText(PsiFromKilopascals(kilopascals), 2, separator);
-    return FixedText(kilopascals, 2, separator);
+    return fixedIn(units, kilopascals, PsiFromKilopascals, 2, 2, separator);
 }
 
 std::string HeadText(double metres, UnitSystem units, char separator)
 {
-    if (units == UnitSystem::Us)
-        return FixedText(FeetFromMetres(metres), 2, separator);
-    return FixedText(metres, 2, separator);
+    return fixedIn(units, metres, FeetFromMetres, 2, 2, separator);
 }
 
 std::string DensityText(double kilogramsPerCubicMetre, UnitSystem units, char separator)
 {
-    if (units == UnitSystem::Us)
-        return FixedText(PoundsPerCubicFootFromKilogramsPerCubicMetre(kilogramsPerCubicMetre), 2, separator);
-    return FixedText(kilogramsPerCubicMetre, 1, separator);
+    return fixedIn(units, kilogramsPerCubicMetre, PoundsPerCubicFootFromKilogramsPerCubicMetre, 1, 2, separator);
 }
 
 std::string ViscosityText(double pascalSeconds, char separator)
