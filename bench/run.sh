@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) and prints every figure: the keystroke and
-# mode-switch benchmarks through the model and through the real widgets, then
+# mode-switch benchmarks through the model, the pipe-run recalculation, and the
+# keystroke through the real widgets, then
 # start-up, memory and idle cost against an empty Qt window and a static
 # replica of the start-up window, and instruction counts of start-up; then the
 # page in headless Chromium (bench/web.sh).
@@ -22,6 +23,9 @@ bench_args=(--benchmark_min_time=0.2 --benchmark_repetitions=3 --benchmark_repor
 
 echo "== one keystroke and one mode switch through the model"
 "$build/bench/orvandel_bench_model" "${bench_args[@]}"
+echo
+echo "== one pipe-run recalculation (smallest-size search included) against one main-window keystroke"
+"$build/bench/orvandel_bench_hydraulics" "${bench_args[@]}"
 echo
 echo "== one keystroke through the Qt widgets (offscreen)"
 "$build/bench/orvandel_bench_widgets" "${bench_args[@]}"

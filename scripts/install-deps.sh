@@ -88,6 +88,8 @@ test_packages=(
   at-spi2-core        # the AT-SPI bus those tests start
   dbus                # a private D-Bus session for them (dbus-run-session)
   x11-xserver-utils   # xrandr: two screens side by side on one virtual display for the placement test
+  python3-fluids      # oracle for the pipe-run tests: friction factors and pipe schedules (never used at run time)
+  python3-iapws       # oracle for the pipe-run tests: water density and viscosity (never used at run time)
 )
 
 list_of() {
