@@ -49,7 +49,7 @@ wasm_suites() { with_heartbeat timeout 2400 bash scripts/test-wasm.sh; }
 # The page in headless Chromium: sessions, offline, phone, accessibility.
 browser_tests() { with_heartbeat timeout 900 bash scripts/test-web.sh "$build"; }
 
-test_suite() { (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 2); }
+test_suite() { (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error --parallel 2); }
 
 stages=(
   "Installing packages (test set)|install_packages"
