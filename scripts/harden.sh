@@ -34,7 +34,7 @@ mkdir -p "$asan"
 quietly "$asan/configure.log" cmake -S . -B "$asan" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDEL_GUI=OFF -DORVANDEL_SANITIZE=address,undefined
 quietly "$asan/build.log" cmake --build "$asan" --parallel 2
-quietly "$asan/ctest.log" ctest --test-dir "$asan" --output-on-failure --parallel 2
+quietly "$asan/ctest.log" ctest --test-dir "$asan" --output-on-failure --no-tests=error --parallel 2
 if grep -qE "runtime error|Sanitizer" "$asan/ctest.log"; then
   echo "harden: sanitizer report in $asan/ctest.log" >&2
   exit 1

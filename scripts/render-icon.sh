@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Renders the window icon's PNG sizes from app/icons/orvandel.svg. The program
-# loads the PNGs, which Qt reads natively, so start-up loads no SVG library or
-# image-format plugin. The SVG and every size are installed for the desktop;
-# the program embeds the sizes up to 64.
+# Renders the window icon's PNG sizes from app/icons/orvandel.svg, and from them
+# the raw RGBA pixels the Qt program embeds and loads (the sizes up to 64), so
+# its start-up loads no SVG library, image decoder or format plugin. The SVG and
+# every PNG size are installed for the desktop.
 set -euo pipefail
 cd "$(dirname "$0")/../app/icons"
 for size in 16 32 48 64 128 256; do

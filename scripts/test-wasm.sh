@@ -2,12 +2,18 @@
 # The model's suites in WebAssembly: builds GoogleTest (Debian's source copy)
 # and the core, window, modes and session suites with Emscripten, runs them
 # under node, and checks that the wasm build writes and reads numbers to the
-# same bytes as the native one (and the Windows one, when built). Each run is
-# bounded; exits non-zero on any failure. Debian's Emscripten ships its system
-# libraries prebuilt in /usr/share/emscripten/cache and never writes there
-# (FROZEN_CACHE), so a fresh machine builds without first filling a cache.
+# same bytes as the native one and, under Wine, the Windows one that
+# scripts/test-windows.sh built. Each run is bounded; exits non-zero on any
+# failure. Debian's Emscripten ships its system libraries prebuilt in
+# /usr/share/emscripten/cache and never writes there (FROZEN_CACHE), so a fresh
+# machine builds without first filling a cache.
+#   --with-windows  fail when the Windows build or Wine is missing (scripts/test.sh,
+#                   where the Windows stage runs first); without it, that comparison
+#                   is left out with a notice saying so
 set -euo pipefail
 cd "$(dirname "$0")/.."
+with_windows=0
+if [ "${1:-}" = "--with-windows" ]; then with_windows=1; fi
 # emcc's JavaScript optimizer needs Debian's node modules (acorn).
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 root=$PWD/build/wasm
@@ -56,10 +62,20 @@ else
   failed=1
 fi
 
-# The Windows build's, when scripts/test-windows.sh has built it (it runs first in scripts/test.sh).
+# The Windows build's, which scripts/test-windows.sh builds (it runs first in scripts/test.sh).
 windows_corpus=$PWD/build/windows/tree/tests/core/numeric_text_corpus.exe
-if [ -f "$windows_corpus" ] && command -v wine >/dev/null; then
-  step "number texts: Windows (under Wine) against native"
+step "number texts: Windows (under Wine) against native"
+missing=""
+[ -f "$windows_corpus" ] || missing="$windows_corpus (built by scripts/test-windows.sh)"
+command -v wine >/dev/null || missing="${missing:+$missing and }wine"
+if [ -n "$missing" ]; then
+  if [ $with_windows -eq 1 ]; then
+    echo "cannot compare the Windows build's number texts: no $missing" >&2
+    failed=1
+  else
+    echo "NOT COMPARED: the Windows build's number texts (no $missing); only the native and wasm builds were" >&2
+  fi
+else
   WINEPREFIX=$root/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" timeout 300 wine "$windows_corpus" 2>/dev/null |
     tr -d '\r' >"$root/corpus-windows.txt" || true
   WINEPREFIX=$root/wineprefix wineserver -k 2>/dev/null || true

@@ -65,13 +65,19 @@ done
 step "end to end: orvandel.exe"
 # On a desktop with a window manager, which frames the window (its caption is
 # the window manager's here) and must not make the stored position drift.
-openbox >/dev/null 2>&1 &
+openbox >"$work/openbox.log" 2>&1 &
 windowmanager=$!
-sleep 1
+for _ in $(seq 100); do
+  wm_ready && break
+  kill -0 "$windowmanager" 2>/dev/null || break
+  sleep 0.05
+done
+wm_ready || { echo "openbox did not start:" >&2; cat "$work/openbox.log" >&2; exit 1; }
 settings='HKCU\Software\Orvandel\Settings'
 value() { wine reg query "$settings" /v "$1" 2>/dev/null | tr -d '\r' | awk -v k="$1" '$1 == k { print $2 " " $3 }'; }
 run_once() { # start, type, copy, screenshot, Exit by keyboard; the clipboard goes to $work/copied
   start_program "$exe" || { failed=1; return; }
+  framed "$window" || { echo "openbox did not frame the program's window" >&2; failed=1; }
   xdotool type --delay 80 100            # 100 l/min at 2 m/s, into the focused flow field
   xdotool key --delay 80 Tab ctrl+c      # to the m³/h field, which Tab selects whole
   sleep 0.3

@@ -43,13 +43,14 @@ windows_build() { with_heartbeat bash scripts/test-windows.sh; }
 # hold CI until its own limit.
 windows_installer() { with_heartbeat timeout 900 bash scripts/test-installer.sh; }
 
-# The model's suites compiled to WebAssembly, under node.
-wasm_suites() { with_heartbeat timeout 2400 bash scripts/test-wasm.sh; }
+# The model's suites compiled to WebAssembly, under node; their number texts
+# against the native and the Windows build's (built by the stage before).
+wasm_suites() { with_heartbeat timeout 2400 bash scripts/test-wasm.sh --with-windows; }
 
 # The page in headless Chromium: sessions, offline, phone, accessibility.
 browser_tests() { with_heartbeat timeout 900 bash scripts/test-web.sh "$build"; }
 
-test_suite() { (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 2); }
+test_suite() { (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error --parallel 2); }
 
 stages=(
   "Installing packages (test set)|install_packages"

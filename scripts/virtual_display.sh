@@ -21,3 +21,18 @@ start_virtual_display() {
   fi
   export DISPLAY=:$number
 }
+
+# wm_ready: a window manager has named itself on the root window.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# framed WINDOW: within 5 s the window manager has put a frame with a title bar
+# round WINDOW (its top frame extent is above 0).
+framed() {
+  local top
+  for _ in $(seq 50); do
+    top=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^.*= *[0-9]*, *[0-9]*, *\([0-9]*\),.*$/\1/p')
+    [ "${top:-0}" -gt 0 ] && return 0
+    sleep 0.1
+  done
+  return 1
+}

@@ -5,7 +5,9 @@
 #include <map>
 #include <string>
 
-// A settings store that lives in memory, for tests and benchmarks.
+// A settings store that lives in memory, as long as the run: the page's own
+// store (platform/web: a page has no window position to keep), and the one
+// tests and benchmarks use.
 class MemorySettingsStore : public SettingsStore {
 public:
     std::string read(std::string_view application, std::string_view section, std::string_view key,

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QTimer>
 
 namespace {
 
@@ -126,9 +127,21 @@ ChooserBox::ChooserBox(QWidget* parent) : QComboBox(parent)
     connect(this, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         // Told as new text only: a removal of the old, selected one would be
         // spoken as "selection deleted" before the new diameter.
-        if (QAccessible::isActive()) {
+        if (QAccessible::isActive() && !m_listClosing) {
             QAccessibleTextInsertEvent event(this, 0, text);
             QAccessible::updateAccessibility(&event);
         }
     });
+}
+
+void ChooserBox::hidePopup()
+{
+    const bool wasShown = view()->isVisible();
+    QComboBox::hidePopup();
+    if (!wasShown || view()->isVisible())
+        return;
+    // The list sets the choice right after closing, in the same event, and
+    // the focus coming back has already told it.
+    m_listClosing = true;
+    QTimer::singleShot(0, this, [this] { m_listClosing = false; });
 }

@@ -24,11 +24,15 @@ bool FormWindow::accessibleFacts(HWND window, AccessibleFacts& facts) const
     switch (control.kind()) {
     case ControlKind::Frame:
         // The container and the box drawn in it are one group, named by its
-        // caption (and a mode's frames by their mode).
+        // caption (and a mode's frames by their mode). The container, which
+        // holds the controls, is the one screen readers meet; the box is
+        // hidden from them, or they would list the frame twice.
         facts.role = ROLE_SYSTEM_GROUPING;
         if (facts.name.empty())
             facts.name = Widen(static_cast<const Frame&>(control).caption());
         facts.removedStates = STATE_SYSTEM_FOCUSABLE;
+        if (window == found->groupBox)
+            facts.addedStates = STATE_SYSTEM_INVISIBLE;
         break;
     case ControlKind::Button: {
         const auto& button = static_cast<const Button&>(control);

@@ -16,10 +16,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-source "$(dirname "$0")/../../../scripts/virtual_display.sh"
-
-# The window manager is ready once it names itself on the root window.
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+source "$(dirname "$0")/../../../scripts/virtual_display.sh" # start_virtual_display, wm_ready
 
 # Rarely, with several such tests starting and stopping displays side by side,
 # openbox cannot open the display just started; a fresh display gets past that.

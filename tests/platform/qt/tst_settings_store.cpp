@@ -9,11 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -35,6 +38,42 @@ void runOnce(QtSettingsStore& settings)
 }
 
 QString appFolder(const QTemporaryDir& dir) { return dir.filePath(QStringLiteral("Orvandel")); }
+
+// Starts the program on the store, moves the window, closes it; whether it ended.
+bool closeMovedTo(QtSettingsStore& settings, int twips)
+{
+    QtProgramEnd end(settings);
+    Form1 form(settings, end, '.');
+    Modes modes(form);
+    form.start();
+    form.moveWindow(twips, twips);
+    form.close();
+    return end.hasEnded();
+}
+
+// While it lives, no file of this process can grow by a byte, as on a full
+// disk, root included: a write fails (EFBIG) instead of raising SIGXFSZ.
+class NoFileCanGrow {
+public:
+    NoFileCanGrow()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, m_saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoFileCanGrow()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    NoFileCanGrow(const NoFileCanGrow&) = delete;
+    NoFileCanGrow& operator=(const NoFileCanGrow&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = SIG_DFL;
+};
 
 } // namespace
 
@@ -108,28 +147,40 @@ private slots:
     void aFailedWriteLeavesTheOldFileIntact()
     {
         QTemporaryDir dir;
-        QtSettingsStore settings(dir.path());
+        const QString path = QtSettingsStore(dir.path()).filePath("Orvandel");
         const QByteArray old = "[Settings]\nTop=3000\nLeft=3000\n";
         {
             QVERIFY(QDir().mkpath(appFolder(dir)));
-            QFile file(settings.filePath("Orvandel"));
+            QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(old);
         }
-        // An immutable folder refuses every write, even to root.
-        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), appFolder(dir)}) != 0)
-            QSKIP("this file system cannot make a folder immutable");
-        QtProgramEnd end(settings);
-        Form1 form(settings, end, '.');
-        Modes modes(form);
-        form.start();
-        form.moveWindow(1500, 1500);
-        form.close();
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), appFolder(dir)});
-        QVERIFY(end.hasEnded());
-        QFile file(settings.filePath("Orvandel"));
+        // The whole run, the store's last write when it goes included, on a
+        // disk where no file can grow.
+        {
+            NoFileCanGrow full;
+            QFile probe(dir.filePath(QStringLiteral("probe")));
+            QVERIFY(probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            QVERIFY2(probe.write("x") != 1, "a write went through: the fault is not in effect");
+            probe.close();
+            probe.remove();
+            QtSettingsStore settings(dir.path());
+            QVERIFY(closeMovedTo(settings, 1500));
+        }
+        QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
+        file.close();
+
+        // The same run where writes go through changes the file: the one above
+        // did try to write.
+        {
+            QtSettingsStore settings(dir.path());
+            QVERIFY(closeMovedTo(settings, 1500));
+        }
+        QSettings stored(path, QSettings::IniFormat);
+        QCOMPARE(stored.value("Settings/Top").toString(), QStringLiteral("1500"));
+        QCOMPARE(stored.value("Settings/Left").toString(), QStringLiteral("1500"));
     }
 };
 

@@ -2,7 +2,9 @@
 // display of its own): start, close, start, close with positions near every
 // screen edge and far off the screen. The frame, title bar included, must end
 // up on the screen; the stored values must be the frame's top-left and must not
-// change from one run to the next once a correction has been made.
+// change from one run to the next once a correction has been made. With
+// ORVANDEL_TEST_SCREENS=2, on two screens side by side, a window off both lands
+// on the nearer one.
 #include "tests/platform/qt/view_session.h"
 
 #include <QScreen>
@@ -46,6 +48,14 @@ bool waitForFrame(const Session& run)
     return settled();
 }
 
+QList<QScreen*> leftToRight()
+{
+    QList<QScreen*> screens = QGuiApplication::screens();
+    std::sort(screens.begin(), screens.end(),
+              [](QScreen* a, QScreen* b) { return a->geometry().x() < b->geometry().x(); });
+    return screens;
+}
+
 } // namespace
 
 class TestWindowPlacement : public QObject {
@@ -59,6 +69,8 @@ private slots:
         const QWidget probe;
         const int dpi = qEnvironmentVariableIsSet("ORVANDEL_TEST_DPI") ? qEnvironmentVariableIntValue("ORVANDEL_TEST_DPI") : 96;
         QCOMPARE(probe.logicalDpiY(), dpi);
+        // The rows are placed against the one screen the display has.
+        QCOMPARE(QGuiApplication::screens().size(), 1);
     }
     void cleanup() { QFile::remove(QtSettingsStore(m_config.path()).filePath(Form1::kApplication)); }
 
@@ -158,8 +170,37 @@ private slots:
         second.view->close();
     }
 
-    // With two screens side by side (the CTest variant sets them up with
-    // xrandr): a window stored off both lands wholly on the nearer one.
+private:
+    QTemporaryDir m_config;
+};
+
+// With two screens side by side (ORVANDEL_TEST_SCREENS=2: the CTest variant
+// sets them up with xrandr).
+class TestTwoScreenPlacement : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_config.isValid());
+        const QList<QScreen*> screens = leftToRight();
+        QCOMPARE(screens.size(), 2);
+        const QRect left = screens.at(0)->geometry();
+        const QRect right = screens.at(1)->geometry();
+        QVERIFY2(!left.isEmpty() && right.left() == left.right() + 1 && right.top() == left.top(),
+                 qPrintable(QStringLiteral("screens at %1,%2 %3x%4 and %5,%6 %7x%8")
+                                .arg(left.x())
+                                .arg(left.y())
+                                .arg(left.width())
+                                .arg(left.height())
+                                .arg(right.x())
+                                .arg(right.y())
+                                .arg(right.width())
+                                .arg(right.height())));
+    }
+    void cleanup() { QFile::remove(QtSettingsStore(m_config.path()).filePath(Form1::kApplication)); }
+
+    // A window stored off both screens lands wholly on the nearer one.
     void offEveryScreenLandsOnTheNearest_data()
     {
         QTest::addColumn<QString>("left");
@@ -176,11 +217,7 @@ private slots:
         QFETCH(QString, left);
         QFETCH(QString, top);
         QFETCH(int, screen);
-        auto screens = QGuiApplication::screens();
-        if (screens.size() < 2)
-            QSKIP("needs two screens side by side");
-        std::sort(screens.begin(), screens.end(),
-                  [](QScreen* a, QScreen* b) { return a->geometry().x() < b->geometry().x(); });
+        const QList<QScreen*> screens = leftToRight();
         storePosition(m_config.path(), left, top);
         Session run(m_config.path());
         QVERIFY(waitForFrame(run));
@@ -199,5 +236,17 @@ private:
     QTemporaryDir m_config;
 };
 
-QTEST_MAIN(TestWindowPlacement)
+// One screen, or two where the run asks for them: each set of cases fails
+// rather than passes when the display has another number of screens.
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true); // as QTEST_MAIN does
+    if (qEnvironmentVariableIntValue("ORVANDEL_TEST_SCREENS") == 2) {
+        TestTwoScreenPlacement test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    TestWindowPlacement test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_window_placement.moc"

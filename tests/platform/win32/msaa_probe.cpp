@@ -1,7 +1,9 @@
 // Reads the running program's window the way a screen reader does: from
 // another process, through AccessibleObjectFromWindow and AccessibleChildren.
 //   msaa_probe tree            one line per visible object: role, name, value, states
-//   msaa_probe events SECONDS  the value, state and description changes raised meanwhile
+//                              and, where it has one, its description
+//   msaa_probe events SECONDS  the value, state and description changes raised meanwhile,
+//                              each with the object's facts as `tree` prints them
 //   msaa_probe where NAME      the screen position of the middle of the object so named
 // Exits non-zero when the window or its accessible object cannot be reached.
 #include <windows.h>
@@ -78,7 +80,7 @@ std::wstring stateText(long state)
 }
 
 struct Facts {
-    std::wstring role, name, value, states;
+    std::wstring role, name, value, states, description;
     bool visible = true;
     POINT middle{};
 };
@@ -93,6 +95,9 @@ Facts factsOf(IAccessible* object)
     text = nullptr;
     if (SUCCEEDED(object->get_accValue(me, &text)))
         facts.value = take(text);
+    text = nullptr;
+    if (SUCCEEDED(object->get_accDescription(me, &text)))
+        facts.description = take(text);
     Variant role;
     if (SUCCEEDED(object->get_accRole(me, &role.v)) && role.v.vt == VT_I4)
         facts.role = roleText(role.v.lVal);
@@ -109,6 +114,15 @@ Facts factsOf(IAccessible* object)
 
 std::wstring g_wanted; // `where`: the name to find, and nothing printed but its place
 
+// Name, value, states and, where there is one, the description.
+std::string line(const Facts& facts)
+{
+    std::string out = utf8(facts.name) + " | " + utf8(facts.value) + " | " + utf8(facts.states);
+    if (!facts.description.empty())
+        out += " | " + utf8(facts.description);
+    return out;
+}
+
 void print(const Facts& facts, int depth)
 {
     if (!g_wanted.empty()) {
@@ -116,8 +130,8 @@ void print(const Facts& facts, int depth)
             std::printf("%ld %ld\n", facts.middle.x, facts.middle.y);
         return;
     }
-    std::printf("%s%s | %s | %s | %s\n", std::string(static_cast<std::size_t>(depth) * 2, ' ').c_str(),
-                utf8(facts.role).c_str(), utf8(facts.name).c_str(), utf8(facts.value).c_str(), utf8(facts.states).c_str());
+    std::printf("%s%s | %s\n", std::string(static_cast<std::size_t>(depth) * 2, ' ').c_str(), utf8(facts.role).c_str(),
+                line(facts).c_str());
 }
 
 // The client object of each child window, as a screen reader reaches it: the
@@ -174,12 +188,14 @@ void CALLBACK onEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG
         return;
     const Facts facts = factsOf(accessible);
     accessible->Release();
-    const char* kind = event == EVENT_OBJECT_VALUECHANGE   ? "value"
-                       : event == EVENT_OBJECT_STATECHANGE ? "state"
-                       : event == EVENT_OBJECT_NAMECHANGE  ? "name"
-                                                           : "description";
-    std::printf("%s: %s | %s | %s\n", kind, utf8(facts.name).c_str(), utf8(facts.value).c_str(),
-                utf8(facts.states).c_str());
+    const char* kind = event == EVENT_OBJECT_VALUECHANGE         ? "value"
+                       : event == EVENT_OBJECT_STATECHANGE       ? "state"
+                       : event == EVENT_OBJECT_NAMECHANGE        ? "name"
+                       : event == EVENT_OBJECT_DESCRIPTIONCHANGE ? "description"
+                                                                 : nullptr;
+    if (!kind) // a move: the range asked for holds it
+        return;
+    std::printf("%s: %s\n", kind, line(facts).c_str());
     std::fflush(stdout);
 }
 

@@ -12,11 +12,30 @@ fail() { echo "screen reader: $*" >&2; failed=1; }
 press() { timeout 20 xdotool key --delay 100 "$@" || fail "keys $* not sent"; sleep 0.4; }
 typed() { timeout 20 xdotool type --delay 100 "$1" || fail "'$1' not typed"; sleep 0.5; }
 right_click() { timeout 10 xdotool mousemove "$1" "$2" click 3 || fail "no right-click at '$1 $2'"; sleep 0.6; }
+# listen SECONDS: the probe hears the program's events for SECONDS, in the
+# background ($events), once it says it listens; heard: waits for it and
+# leaves what it heard in $work/events.
+listen() {
+  timeout 60 wine "$probe_exe" events "$1" >"$work/events" 2>&1 &
+  events=$!
+  for _ in $(seq 600); do
+    grep -q '^listening' "$work/events" && return 0
+    kill -0 "$events" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "the event probe never said it was listening: $(tr -d '\r' <"$work/events")"
+}
+heard() {
+  wait "$events" || true
+  tr -d '\r' <"$work/events" >"$work/events.txt"
+  mv "$work/events.txt" "$work/events"
+}
 
-# The tree must hold each line given on stdin (role | name | value | states,
-# indentation and trailing blanks aside); and, whatever the step, every
-# control has a role of its own (only the window's client is "client") and no
-# control but a group carries a frame's caption.
+# The tree must hold each line given on stdin (role | name | value | states
+# and, where there is one, | description; indentation and trailing blanks
+# aside); and, whatever the step, every control has a role of its own (only
+# the window's client is "client"), no control but a group carries a frame's
+# caption and each frame is there once.
 expect_tree() {
   local what=$1
   probe tree | sed 's/^ *//; s/ *$//' >"$work/tree" || fail "after $what, the probe failed: $(cat "$work/tree")"
@@ -28,6 +47,10 @@ expect_tree() {
   [ "$(grep -c '^client |' "$work/tree")" = 1 ] || fail "after $what, a control with the role client"
   ! grep -E '^[a-z ]+ \| (Selection|Calculation|Variabels)\b' "$work/tree" | grep -qv '^grouping' ||
     fail "after $what, a control named by a frame's caption"
+  local twice
+  twice=$(grep '^grouping |' "$work/tree" | sort | uniq -d)
+  [ -z "$twice" ] || fail "after $what, a frame listed more than once: $twice"
+  [ "$(grep -c '^grouping |' "$work/tree")" = 3 ] || fail "after $what, not the three frames that show"
 }
 
 step "screen reader: the MSAA tree from another process, in every mode"
@@ -41,7 +64,7 @@ else
   timeout 10 xdotool windowfocus "$window" || fail "the window took no focus"
   sleep 0.5
   expect_tree "start, DN mode" <<'LINES'
-push button | DN |  | checked focusable
+push button | DN |  | checked focusable | Current mode
 push button | Velocity |  | focusable
 push button | Flow |  | focusable
 push button | Exit |  | focusable
@@ -57,9 +80,7 @@ text | Flow, cubic metres per hour | 0 | focusable
 LINES
 
   # Typing: the values, and the value changes a screen reader is told of.
-  probe events 6 >"$work/events" &
-  events=$!
-  sleep 1.5
+  listen 6
   typed 100
   expect_tree "typing 100" <<'LINES'
 text | Flow, litres per minute | 100 | focusable focused
@@ -67,7 +88,7 @@ text | Flow, cubic metres per hour | 6.0 | focusable
 text | Nominal diameter, result | 32 | read-only
 text | Calculated inside diameter, millimetres, result | 32.6 | read-only
 LINES
-  wait "$events" || true
+  heard
   for line in "value: Nominal diameter, result | 32 | read-only" \
     "value: Calculated inside diameter, millimetres, result | 32.6 | read-only"; do
     grep -qxF "$line" "$work/events" || fail "no value change event '$line'; heard: $(cat "$work/events")"
@@ -76,7 +97,7 @@ LINES
   press Tab Tab Tab space # to the Flow button, pressed
   expect_tree "Flow mode" <<'LINES'
 push button | DN |  | focusable
-push button | Flow |  | checked focusable
+push button | Flow |  | checked focusable | Current mode
 grouping | Variabels, Flow mode |  |
 text | Flow, litres per minute, result | 96.51 | read-only
 text | Flow, cubic metres per hour, result | 5.79 | read-only
@@ -84,24 +105,20 @@ combo box | Nominal Diameter | 32 | focusable
 text | Velocity, metres per second | 2 | focusable focused
 LINES
 
-  probe events 5 >"$work/events" &
-  events=$!
-  sleep 1.5
+  listen 5
   press shift+Tab End # the chooser's last diameter
   expect_tree "choosing the last diameter" <<'LINES'
 combo box | Nominal Diameter | 300 | focusable focused
 text | Flow, litres per minute, result | 8482.16 | read-only
 LINES
-  wait "$events" || true
+  heard
   grep -qxF "value: Nominal Diameter | 300 | focusable focused" "$work/events" ||
     fail "no value change event for the chooser; heard: $(cat "$work/events")"
 
-  probe events 5 >"$work/events" &
-  events=$!
-  sleep 1.5
+  listen 5
   press shift+Tab shift+Tab space # back over DN to the Velocity button, pressed
   expect_tree "Velocity mode" <<'LINES'
-push button | Velocity |  | checked focusable
+push button | Velocity |  | checked focusable | Current mode
 push button | Flow |  | focusable
 grouping | Calculation, Velocity mode |  |
 text | Velocity, metres per second, result | 2.0 | read-only
@@ -109,9 +126,13 @@ combo box | Nominal Diameter | 300 | focusable
 text | Flow, litres per minute | 8482.16 | focusable focused
 text | Flow, cubic metres per hour | 508.94 | focusable
 LINES
-  wait "$events" || true
-  grep -qxF "state: Velocity |  | checked focusable" "$work/events" ||
+  heard
+  grep -qxF "state: Velocity |  | checked focusable | Current mode" "$work/events" ||
     fail "no state change event for the new mode's button; heard: $(cat "$work/events")"
+  grep -qxF "description: Velocity |  | checked focusable | Current mode" "$work/events" ||
+    fail "no description change event for the new mode's button; heard: $(cat "$work/events")"
+  grep -qxF "description: Flow |  | focusable" "$work/events" ||
+    fail "no description change event for the old mode's button; heard: $(cat "$work/events")"
 
   # A number too long for its field is read whole, whatever the field shows.
   typed 1e38

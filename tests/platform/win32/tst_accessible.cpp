@@ -77,11 +77,14 @@ TEST(Accessible, EachControlHasItsCaptionAndUnitItsRoleAndItsValueInEveryMode)
             EXPECT_EQ(read.name, W(button->caption()));
             EXPECT_EQ((read.state & STATE_SYSTEM_CHECKED) != 0, button == mode.button) << button->name();
         }
-        // The group box drawn inside a frame is the same group, never a button.
+        // The group box drawn inside a frame is the same group, never a button,
+        // and hidden, so that the frame (its container) is met once.
         HWND box = GetWindow(GetWindow(h.handle(f.Frame10), GW_CHILD), GW_HWNDLAST); // beneath the buttons
         ASSERT_EQ(GetWindowLongW(box, GWL_STYLE) & BS_TYPEMASK, BS_GROUPBOX);
         EXPECT_EQ(readAccessible(box).role, ROLE_SYSTEM_GROUPING);
         EXPECT_EQ(readAccessible(box).name, L"Selection");
+        EXPECT_TRUE(readAccessible(box).state & STATE_SYSTEM_INVISIBLE);
+        EXPECT_FALSE(readAccessible(h.handle(f.Frame10)).state & STATE_SYSTEM_INVISIBLE);
     }
 }
 

@@ -52,7 +52,6 @@ protected:
     {
         RegistrySettingsStore store(base);
         WindowHarness h('.', &store);
-        RECT outer;
         GetWindowRect(h.window->handle(), &outer);
         if (dragTo.x >= 0) {
             SetWindowPos(h.window->handle(), nullptr, dragTo.x, dragTo.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -66,6 +65,7 @@ protected:
 
     std::wstring base;
     UINT dpi = 96;
+    RECT outer{}; // where the last run opened, frame included
 };
 
 TEST_F(RegistryPosition, FirstRunOpensAtTheDefaultAndCreatesBothValues)
@@ -120,12 +120,16 @@ TEST_F(RegistryPosition, AWindowOffEveryMonitorComesWhollyOntoAWorkAreaAndStaysT
         EXPECT_EQ(get(L"Left"), left) << value;
         EXPECT_EQ(get(L"Top"), top) << value;
         EXPECT_EQ(at.x, TwipsToPixels(std::stoi(left), dpi)) << value;
+        // Wholly on the work area of the monitor its corner is on: a corner
+        // on no monitor fails here rather than checking against nothing.
         MONITORINFO info{};
         info.cbSize = sizeof info;
         POINT corner = at;
-        GetMonitorInfoW(MonitorFromPoint(corner, MONITOR_DEFAULTTONULL), &info);
+        ASSERT_TRUE(GetMonitorInfoW(MonitorFromPoint(corner, MONITOR_DEFAULTTONULL), &info)) << value;
         EXPECT_GE(at.x, info.rcWork.left) << value;
         EXPECT_GE(at.y, info.rcWork.top) << value;
+        EXPECT_LE(outer.right, info.rcWork.right) << value;
+        EXPECT_LE(outer.bottom, info.rcWork.bottom) << value;
     }
 }
 

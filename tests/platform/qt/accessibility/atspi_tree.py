@@ -4,6 +4,8 @@ process, after each step of a keyboard walk through all three modes: what a
 screen reader can read, whatever the widgets hold inside the program.
 
 Usage (on the bus that on-accessibility-bus.sh makes): atspi_tree.py PROGRAM"""
+import math
+import re
 import sys
 
 import pyatspi
@@ -116,6 +118,26 @@ def type_into(program, name, text, results):
             wait_for("'%s' to read %s" % (result, expected), lambda: text_of(obj) == expected)
 
 
+def read_whole(program):
+    """Types 1e38 l/min into the focused DN-mode entry: the flow in m3/h and
+    the inside diameter are then far too long for their fields (the in-process
+    tests show them cut), and are read whole."""
+    flow = 10 ** 38  # l/min
+    per_hour = str(flow * 60 // 1000) + ".0"  # m3/h: exact in whole numbers
+    inside_name = "Calculated inside diameter, millimetres, result"
+    type_into(program, "Flow, litres per minute", "1e38", {"Flow, cubic metres per hour": per_hour, inside_name: None})
+    velocity = float(text_of(program.by_name("Velocity, metres per second", pyatspi.ROLE_TEXT)[0]))
+    inside = program.by_name(inside_name, pyatspi.ROLE_TEXT)[0]
+    text = text_of(inside)
+    # A circle's area carries the flow at the velocity: d = sqrt(4 Q / (pi v)), in mm;
+    # the program's factor for it is exact to five figures, so the digits agree to 2e-5.
+    expected = 1000 * math.sqrt(4 * flow / 60000 / (math.pi * velocity))
+    if not re.fullmatch(r"\d+(\.\d+)?", text) or abs(float(text) / expected - 1) > 2e-5:
+        raise Failure("'%s' reads %r at 1e38 l/min and %s m/s, not the whole of %.7g" % (inside_name, text, velocity, expected))
+    if inside.queryText().characterCount != len(text):
+        raise Failure("'%s' counts %d characters in %r" % (inside_name, inside.queryText().characterCount, text))
+
+
 def main(path):
     program = desktop.Program(path)
     try:
@@ -143,6 +165,8 @@ def main(path):
 
         switch_mode(program, "DN")
         tab_to(program, "Flow, litres per minute", pyatspi.ROLE_TEXT)
+        check_tree(program, "DN")
+        read_whole(program)
         check_tree(program, "DN")
     finally:
         program.stop()

@@ -4,9 +4,13 @@ speaks after each step of a keyboard walk through all three modes: a Tab walk,
 typing, chooser changes by keys and by the list, and mode switches.
 
 Orca's speech is taken from its debug log ("SPEECH OUTPUT" lines), which it
-writes even where no speech synthesizer can start. Each step waits until
-Orca has been quiet for a second (at most 30 s): Orca can run seconds behind
-on a loaded machine.
+writes even where no speech synthesizer can start. Each step waits until Orca
+has said what it must (at most 30 s: Orca can run seconds behind on a loaded
+machine) and then has been quiet for a second. Quiet does not show that Orca
+is done with a step, so what it must not say after a step (or say only once)
+is checked against all it says until it speaks for the step that follows:
+Orca handles the program's events in order, so anything still to come for a
+step comes before that.
 
 Usage (on the bus that on-accessibility-bus.sh makes): orca_speech.py PROGRAM"""
 import os
@@ -86,40 +90,88 @@ class Walk:
 
     def __init__(self, orca, program):
         self.orca, self.program, self.table = orca, program, []
+        self.open = None  # the last step, while its negative checks wait for the next one
 
-    def step(self, label, action, said=(), unsaid=()):
+    def step(self, label, action, said=(), unsaid=(), once=(), first=None):
         """Takes one step and checks that each text in `said` was spoken
-        (within one utterance) and none in `unsaid`."""
+        (within one utterance), none in `unsaid`, and each in `once` as one
+        word exactly once. `first` starts what Orca says for this step (by
+        default the first text in `said`): it closes the step before."""
         action()
-        self.orca.quiet()
-        spoken = self.orca.spoken()
-        self.table.append((label, spoken))
-        for text in said:
-            if not any(text in utterance for utterance in spoken):
-                raise Failure("after '%s' Orca did not say '%s'" % (label, text))
-        for text in unsaid:
-            if any(text in utterance for utterance in spoken):
-                raise Failure("after '%s' Orca said '%s'" % (label, text))
+        self._hear(label, said, unsaid, once, first if first is not None else (said[0] if said else None))
 
-    def tab_to(self, name, role, said=(), unsaid=()):
+    def tab_to(self, name, role, said=()):
         """Tab, one step at a time, until the named control has the focus;
         checks what was said when it got there."""
         for _ in range(20):
             before = self.program.focused()
-            self.step("Tab", lambda: key("Tab"))
+            key("Tab")
             wait_for("the focus to move on", lambda: self.program.focused() not in (None, before), 10)
-            if focused_is(self.program, name, role):
-                label, spoken = self.table.pop()
-                self.table.append(("Tab to %s" % name, spoken))
-                self.orca.spoken()
-                for text in said:
-                    if not any(text in utterance for utterance in spoken):
-                        raise Failure("on reaching '%s' Orca did not say '%s'" % (name, text))
-                for text in unsaid:
-                    if any(text in utterance for utterance in spoken):
-                        raise Failure("on reaching '%s' Orca said '%s'" % (name, text))
+            focus = self.program.focused()
+            arrived = focus.name == name and focus.getRole() == role
+            # Orca names the control the focus moved to, after any container it entered.
+            containers, parent = [], focus.parent
+            while parent is not None and parent != self.program.window:
+                containers.append(parent.name)
+                parent = parent.parent
+            self._hear("Tab to %s" % name if arrived else "Tab", said if arrived else (), (), (), focus.name,
+                       containers)
+            if arrived:
                 return
         raise Failure("Tab never reached '%s'" % name)
+
+    def close(self):
+        if self.open:
+            raise Failure("no step after '%s' shows that Orca was done with it" % self.table[self.open[0]][0])
+
+    def _hear(self, label, said, unsaid, once, first, containers=()):
+        """What Orca says for a step, from `first` on (and the `containers`
+        it names right before); what comes before it closes the open step."""
+        if self.open and not first:
+            raise Failure("nothing marks the end of '%s'" % self.table[self.open[0]][0])
+        spoken = []
+        named = lambda name, utterance: name and re.match(re.escape(name) + r"(?![,\w])", utterance)
+
+        def start():
+            at = next((i for i, u in enumerate(spoken) if named(first, u)), None)
+            while at and any(named(c, spoken[at - 1]) for c in containers):
+                at -= 1
+            return at
+
+        deadline = time.monotonic() + 30
+        while True:
+            self.orca.quiet()
+            spoken += self.orca.spoken()
+            heard = all(any(text in u for u in spoken) for text in said)
+            if (heard and (not self.open or start() is not None)) or time.monotonic() > deadline:
+                break
+        if self.open:
+            if start() is None:
+                raise Failure("Orca never said '%s' after '%s', so '%s' may not be over"
+                              % (first, label, self.table[self.open[0]][0]))
+            index, unsaid_before, once_before = self.open
+            before_label, before_spoken = self.table[index]
+            before_spoken = before_spoken + spoken[:start()]
+            self.table[index] = (before_label, before_spoken)
+            spoken = spoken[start():]
+            self.open = None
+            self._check_absent(before_label, before_spoken, unsaid_before, once_before)
+        self.table.append((label, spoken))
+        for text in said:
+            if not any(text in utterance for utterance in spoken):
+                raise Failure("after '%s' Orca did not say '%s'" % (label, text))
+        if unsaid or once:
+            self.open = (len(self.table) - 1, unsaid, once)
+
+    @staticmethod
+    def _check_absent(label, spoken, unsaid, once):
+        for text in unsaid:
+            if any(text in utterance for utterance in spoken):
+                raise Failure("after '%s' Orca said '%s'" % (label, text))
+        for text in once:
+            times = sum(len(re.findall(r"(?<![\w.,])" + re.escape(text) + r"(?![\w,]|\.\d)", u)) for u in spoken)
+            if times != 1:
+                raise Failure("after '%s' Orca said '%s' %d times, not once" % (label, text, times))
 
 
 def walk_through(walk):
@@ -137,9 +189,12 @@ def walk_through(walk):
         # By the list: it opens on the chosen diameter, Down goes to the next.
         walk.step("Alt+Down", lambda: key("alt+Down"), said=["List"])
         walk.step("Down in the list", lambda: key("Down"), said=["25"])
-        walk.step("Return in the list", lambda: key("Return"), said=["25"])
+        # The box named as the focus comes back, and the new diameter once.
+        walk.step("Return in the list", lambda: key("Return"), said=[caption, "25"], once=["25"])
     walk.tab_to("DN", radio, said=["DN", "radio button", "not selected"])
     walk.step("Space on DN", lambda: key("space"), said=["selected", "DN mode"], unsaid=["not selected"])
+    walk.tab_to("Flow, cubic metres per hour", text, said=["Flow, cubic metres per hour"])
+    walk.close()
 
 
 def main(path):
