@@ -151,24 +151,18 @@ std::string DesignJson(const Form1& form)
         json.field("right", label && label->alignment() == Alignment::Right);
         json.field("spoken", AccessibleNames::NameOf(control->name()));
         json.field("label", AccessibleNames::CaptionLabelOf(control->name()));
-        // Buttons that show a mode; the current one's caption is bold.
         // A label the program writes a number into: shown as a result is, to be selected and copied.
         json.field("value", control == &form.Label18);
+        // Buttons that show a mode; the current one's caption is bold.
         json.field("toggle", control->kind() == ControlKind::Button && control != &form.Exit);
         json.close('}');
     }
-    json.close(']');
-    json.key("tabOrder");
-    json.open('[');
-    for (const Control* control : form.tabOrder())
-        json.element(control->name());
     json.close(']');
     json.key("list");
     json.open('[');
     for (std::string_view label : DN_SERIES)
         json.element(label);
     json.close(']');
-    json.field("currentMode", AccessibleNames::CurrentModeDescription());
     json.close('}');
     return json.text;
 }
