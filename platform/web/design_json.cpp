@@ -22,7 +22,7 @@ std::string_view kindName(ControlKind kind)
     case ControlKind::EntryField:
         return "EntryField";
     case ControlKind::DnChooser:
-        return "DnChooser";
+        return "Chooser";
     case ControlKind::ResultField:
         return "ResultField";
     }
@@ -64,6 +64,8 @@ public:
         string(value);
         m_first = false;
     }
+    // Else a literal would be written as the bool it converts to.
+    void field(std::string_view name, const char* value) { field(name, std::string_view(value)); }
     void field(std::string_view name, long value)
     {
         key(name);
@@ -123,6 +125,34 @@ void writeBox(JsonWriter& json, const Twips& box)
     json.field("height", static_cast<long>(box.height));
 }
 
+// What a control is for, beyond its kind.
+std::string_view roleOf(const Form1& form, const Control& control)
+{
+    if (&control == &form.Exit)
+        return "EndsProgram";
+    if (control.kind() == ControlKind::Button)
+        return "ModeButton";
+    if (&control == &form.Label18)
+        return "WrittenNumber";
+    return "Plain";
+}
+
+// The client area holds every control placed on the window and a margin, as on the desktop.
+Twips clientSize(const Form1& form)
+{
+    Twips size;
+    for (const Control* control : form.controls()) {
+        if (control->frame())
+            continue;
+        const Twips& box = control->geometry();
+        size.width = std::max(size.width, box.left + box.width);
+        size.height = std::max(size.height, box.top + box.height);
+    }
+    size.width += 120;
+    size.height += 120;
+    return size;
+}
+
 } // namespace
 
 std::string DesignJson(const Form1& form)
@@ -135,33 +165,36 @@ std::string DesignJson(const Form1& form)
 
     JsonWriter json;
     json.open('{');
+    json.field("name", "Form1");
     json.field("caption", form.caption());
     writeBox(json, form.geometry());
     writeFont(json, form.font());
+    const Twips client = clientSize(form);
+    json.field("clientWidth", static_cast<long>(client.width));
+    json.field("clientHeight", static_cast<long>(client.height));
     json.key("controls");
     json.open('[');
     for (const Control* control : controls) {
         json.open('{');
         json.field("name", control->name());
         json.field("kind", kindName(control->kind()));
+        json.field("role", roleOf(form, *control));
         json.field("frame", indexOf(control->frame()));
         writeBox(json, control->geometry());
         writeFont(json, control->font());
         const auto* label = dynamic_cast<const Label*>(control);
         json.field("right", label && label->alignment() == Alignment::Right);
         json.field("spoken", AccessibleNames::NameOf(control->name()));
-        json.field("label", AccessibleNames::CaptionLabelOf(control->name()));
-        // A label the program writes a number into: shown as a result is, to be selected and copied.
-        json.field("value", control == &form.Label18);
-        // Buttons that show a mode; the current one's caption is bold.
-        json.field("toggle", control->kind() == ControlKind::Button && control != &form.Exit);
+        json.field("label", indexOf(form.find(AccessibleNames::CaptionLabelOf(control->name()))));
+        if (dynamic_cast<const DnList*>(control)) {
+            json.key("items");
+            json.open('[');
+            for (std::string_view item : DN_SERIES)
+                json.element(item);
+            json.close(']');
+        }
         json.close('}');
     }
-    json.close(']');
-    json.key("list");
-    json.open('[');
-    for (std::string_view label : DN_SERIES)
-        json.element(label);
     json.close(']');
     json.close('}');
     return json.text;

@@ -104,6 +104,13 @@ EMSCRIPTEN_KEEPALIVE int orvandel_bold(int control)
     return c && c->font().bold;
 }
 
+// Whether a button shows the mode that is showing.
+EMSCRIPTEN_KEEPALIVE int orvandel_checked(int control)
+{
+    const auto* button = controlAs<Button>(control);
+    return button && button->fontBold();
+}
+
 EMSCRIPTEN_KEEPALIVE int orvandel_focused() { return run ? run->view().indexOf(run->view().window().focused()) : -1; }
 
 // The user's actions, as the desktop bindings feed them.

@@ -11,6 +11,7 @@ function bindModel(module) {
     left: c("left", "number", ["number"]),
     top: c("top", "number", ["number"]),
     bold: c("bold", "number", ["number"]),
+    checked: c("checked", "number", ["number"]),
     focused: c("focused", "number", []),
     type: c("type", null, ["number", "string"]),
     choose: c("choose", null, ["number", "number"]),

@@ -47,19 +47,19 @@ function createWindowView(app, model) {
         });
         break;
       case "Label":
-        if (control.value) {
+        if (control.role === "WrittenNumber") {
+          // Shown as a result is, to be selected and copied.
           made = element("input", { type: "text", readOnly: true, tabIndex: -1, className: "value" });
         } else {
-          const isCaption = design.controls.some((other) => other.label === control.name);
-          made = element(isCaption ? "label" : "span", { className: control.right ? "label right" : "label" });
+          made = element(isCaption(design, index) ? "label" : "span", { className: control.right ? "label right" : "label" });
         }
         break;
       case "EntryField":
         made = element("input", { type: "text", inputMode: "decimal", autocomplete: "off", spellcheck: false });
         made.addEventListener("input", () => model.type(index, made.value));
         break;
-      case "DnChooser":
-        made = element("select", {}, design.list.map((label) => element("option", { textContent: label })));
+      case "Chooser":
+        made = element("select", {}, control.items.map((item) => element("option", { textContent: item })));
         made.addEventListener("change", () => model.choose(index, made.selectedIndex));
         break;
       case "ResultField":
@@ -70,7 +70,7 @@ function createWindowView(app, model) {
     made.style.font = font(control.font);
     made.style.width = pixels(control.width) + "px";
     made.style.height = pixels(control.height) + "px";
-    if (control.spoken) made.setAttribute("aria-label", control.spoken);
+    describe(made, control);
     return made;
   }
 
@@ -78,7 +78,7 @@ function createWindowView(app, model) {
   function build() {
     design = JSON.parse(model.design());
     const client = element("div", { className: "client" });
-    client.id = "Form1";
+    client.id = design.name;
     client.style.font = font(design.font);
     elements = design.controls.map((control, index) => {
       const made = create(control, index);
@@ -86,22 +86,10 @@ function createWindowView(app, model) {
       elements[index] = made;
       return made;
     });
-    design.controls.forEach((control) => {
-      const label = elements[design.controls.findIndex((other) => other.name === control.label)];
-      if (label) label.htmlFor = control.name;
-    });
+    linkCaptions(design, elements);
     design.controls.forEach((control, index) => show(index));
-
-    // The client area holds every top-level control and a margin, as on the desktop.
-    let right = 0;
-    let bottom = 0;
-    design.controls.forEach((control, index) => {
-      if (control.frame >= 0) return;
-      right = Math.max(right, model.left(index) + control.width);
-      bottom = Math.max(bottom, model.top(index) + control.height);
-    });
-    client.style.width = pixels(right + 120) + "px";
-    client.style.height = pixels(bottom + 120) + "px";
+    client.style.width = pixels(design.clientWidth) + "px";
+    client.style.height = pixels(design.clientHeight) + "px";
 
     // Clicks on the window's background leave the focus where it is, as on the desktop.
     client.addEventListener("mousedown", (event) => {
@@ -146,21 +134,20 @@ function createWindowView(app, model) {
         break;
       }
       case "Button": {
-        const bold = !!model.bold(index);
         shown.textContent = text;
-        shown.style.fontWeight = bold ? "bold" : "normal";
-        if (control.toggle) shown.setAttribute("aria-pressed", String(bold));
+        shown.style.fontWeight = model.bold(index) ? "bold" : "normal";
+        showChecked(shown, control, !!model.checked(index));
         break;
       }
       case "Label":
-        if (control.value) setValue(shown, text);
+        if (control.role === "WrittenNumber") setValue(shown, text);
         else shown.textContent = text;
         break;
       case "EntryField":
       case "ResultField":
         setValue(shown, text);
         break;
-      case "DnChooser": {
+      case "Chooser": {
         const listIndex = model.listIndex(index);
         if (shown.selectedIndex !== listIndex) shown.selectedIndex = listIndex;
         break;
