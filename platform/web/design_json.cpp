@@ -1,9 +1,8 @@
 #include "platform/web/design_json.h"
 
-#include "core/pipe_flow.h"
 #include "platform/web/json_writer.h"
-#include "window/accessible_names.h"
-#include "window/form1.h"
+#include "window/window.h"
+#include "window/window_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,12 +21,29 @@ std::string_view kindName(ControlKind kind)
         return "Label";
     case ControlKind::EntryField:
         return "EntryField";
-    case ControlKind::DnChooser:
+    case ControlKind::Chooser:
         return "Chooser";
     case ControlKind::ResultField:
         return "ResultField";
     }
     return "";
+}
+
+std::string_view roleName(Role role)
+{
+    switch (role) {
+    case Role::Plain:
+        return "Plain";
+    case Role::ModeButton:
+        return "ModeButton";
+    case Role::EndsProgram:
+        return "EndsProgram";
+    case Role::WrittenNumber:
+        return "WrittenNumber";
+    case Role::Status:
+        return "Status";
+    }
+    return "Plain";
 }
 
 void writeFont(JsonWriter& json, const Font& font)
@@ -49,39 +65,11 @@ void writeBox(JsonWriter& json, const Twips& box)
     json.field("height", static_cast<long>(box.height));
 }
 
-// What a control is for, beyond its kind.
-std::string_view roleOf(const Form1& form, const Control& control)
-{
-    if (&control == &form.Exit)
-        return "EndsProgram";
-    if (control.kind() == ControlKind::Button)
-        return "ModeButton";
-    if (&control == &form.Label18)
-        return "WrittenNumber";
-    return "Plain";
-}
-
-// The client area holds every control placed on the window and a margin, as on the desktop.
-Twips clientSize(const Form1& form)
-{
-    Twips size;
-    for (const Control* control : form.controls()) {
-        if (control->frame())
-            continue;
-        const Twips& box = control->geometry();
-        size.width = std::max(size.width, box.left + box.width);
-        size.height = std::max(size.height, box.top + box.height);
-    }
-    size.width += 120;
-    size.height += 120;
-    return size;
-}
-
 } // namespace
 
-std::string DesignJson(const Form1& form)
+std::string DesignJson(const Window& window)
 {
-    const auto& controls = form.controls();
+    const auto& controls = window.controls();
     const auto indexOf = [&](const Control* control) {
         const auto it = std::find(controls.begin(), controls.end(), control);
         return it == controls.end() ? -1L : static_cast<long>(it - controls.begin());
@@ -89,11 +77,11 @@ std::string DesignJson(const Form1& form)
 
     JsonWriter json;
     json.open('{');
-    json.field("name", "Form1");
-    json.field("caption", form.caption());
-    writeBox(json, form.geometry());
-    writeFont(json, form.font());
-    const Twips client = clientSize(form);
+    json.field("name", window.name());
+    json.field("caption", window.caption());
+    writeBox(json, window.geometry());
+    writeFont(json, window.font());
+    const Size client = ClientSize(window);
     json.field("clientWidth", static_cast<long>(client.width));
     json.field("clientHeight", static_cast<long>(client.height));
     json.key("controls");
@@ -102,18 +90,18 @@ std::string DesignJson(const Form1& form)
         json.open('{');
         json.field("name", control->name());
         json.field("kind", kindName(control->kind()));
-        json.field("role", roleOf(form, *control));
+        json.field("role", roleName(control->role()));
         json.field("frame", indexOf(control->frame()));
         writeBox(json, control->geometry());
         writeFont(json, control->font());
         const auto* label = dynamic_cast<const Label*>(control);
         json.field("right", label && label->alignment() == Alignment::Right);
-        json.field("spoken", AccessibleNames::NameOf(control->name()));
-        json.field("label", indexOf(form.find(AccessibleNames::CaptionLabelOf(control->name()))));
-        if (dynamic_cast<const DnList*>(control)) {
+        json.field("spoken", control->spokenName());
+        json.field("label", indexOf(control->captionLabel()));
+        if (const auto* list = dynamic_cast<const ListControl*>(control)) {
             json.key("items");
             json.open('[');
-            for (std::string_view item : DN_SERIES)
+            for (const std::string& item : list->items())
                 json.element(item);
             json.close(']');
         }

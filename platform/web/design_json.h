@@ -2,7 +2,7 @@
 
 #include <string>
 
-class Form1;
+class Window;
 
 // The window as designed, as JSON, for the page to build its elements from
 // once: the window's name, caption, size, client size and font; for each
@@ -10,4 +10,4 @@ class Form1;
 // kind, role, place and size in twips, font, alignment, spoken name, its
 // frame and caption label by index (-1 for none) and, for lists, the items.
 // Texts, and whatever else changes, are read through the page's exported calls.
-std::string DesignJson(const Form1& form);
+std::string DesignJson(const Window& window);

@@ -6,7 +6,7 @@
 #include "core/numeric_text.h"
 #include "platform/web/design_json.h"
 #include "platform/web/window_view.h"
-#include "window/form1.h"
+#include "window/window.h"
 
 #include <emscripten/emscripten.h>
 
@@ -37,21 +37,6 @@ bool visible(const Control& control)
     return !control.frame() || control.frame()->isVisible();
 }
 
-std::string textOf(const Control& control)
-{
-    if (const auto* frame = dynamic_cast<const Frame*>(&control))
-        return frame->caption();
-    if (const auto* button = dynamic_cast<const Button*>(&control))
-        return button->caption();
-    if (const auto* label = dynamic_cast<const Label*>(&control))
-        return label->caption();
-    if (const auto* field = dynamic_cast<const EntryField*>(&control))
-        return field->text();
-    if (const auto* list = dynamic_cast<const DnList*>(&control))
-        return list->text();
-    return {};
-}
-
 } // namespace
 
 extern "C" {
@@ -70,13 +55,13 @@ EMSCRIPTEN_KEEPALIVE const char* orvandel_design() { return give(run ? DesignJso
 EMSCRIPTEN_KEEPALIVE const char* orvandel_text(int control)
 {
     const Control* c = controlAs<Control>(control);
-    return give(c ? textOf(*c) : "");
+    return give(c ? c->displayText() : "");
 }
 
 EMSCRIPTEN_KEEPALIVE int orvandel_list_index(int control)
 {
-    const auto* list = controlAs<DnList>(control);
-    return list ? list->listIndex() : DnList::kNone;
+    const auto* list = controlAs<ListControl>(control);
+    return list ? list->listIndex() : ListControl::kNone;
 }
 
 EMSCRIPTEN_KEEPALIVE int orvandel_visible(int control)
@@ -108,7 +93,7 @@ EMSCRIPTEN_KEEPALIVE int orvandel_bold(int control)
 EMSCRIPTEN_KEEPALIVE int orvandel_checked(int control)
 {
     const auto* button = controlAs<Button>(control);
-    return button && button->fontBold();
+    return button && button->isChecked();
 }
 
 EMSCRIPTEN_KEEPALIVE int orvandel_focused() { return run ? run->view().indexOf(run->view().window().focused()) : -1; }
@@ -122,7 +107,7 @@ EMSCRIPTEN_KEEPALIVE void orvandel_type(int control, const char* text)
 
 EMSCRIPTEN_KEEPALIVE void orvandel_choose(int control, int index)
 {
-    if (auto* chooser = controlAs<DnChooser>(control))
+    if (auto* chooser = controlAs<Chooser>(control))
         run->view().window().choose(*chooser, index);
 }
 

@@ -1,6 +1,6 @@
 #include "platform/web/window_view.h"
 
-#include "window/form1.h"
+#include "window/window.h"
 
 #include <emscripten/emscripten.h>
 
@@ -11,7 +11,7 @@
 EM_JS(void, notifyControlChanged, (int control), { Module["orvandelView"]["controlChanged"](control); });
 EM_JS(void, notifyFocusChanged, (int control), { Module["orvandelView"]["focusChanged"](control); });
 
-WindowView::WindowView(Form1& window) : m_window(window) { m_window.setObserver(this); }
+WindowView::WindowView(Window& window) : m_window(window) { m_window.setObserver(this); }
 
 WindowView::~WindowView() { m_window.setObserver(nullptr); }
 

@@ -2,19 +2,19 @@
 
 #include "window/control.h"
 
-class Form1;
+class Window;
 
 // The C++ side of the view of a window in the page: the window's controls
 // numbered by their place in its list, for the page's calls, and every change
 // and focus move told to the page's view (window_view.js) as it happens.
-class WindowView : private FormObserver {
+class WindowView : private WindowObserver {
 public:
-    explicit WindowView(Form1& window);
+    explicit WindowView(Window& window);
     ~WindowView() override;
     WindowView(const WindowView&) = delete;
     WindowView& operator=(const WindowView&) = delete;
 
-    Form1& window() const { return m_window; }
+    Window& window() const { return m_window; }
     // The index of a control in window().controls(), or -1.
     int indexOf(const Control* control) const;
     // The control at `index`, or null outside the list.
@@ -24,5 +24,5 @@ private:
     void controlChanged(const Control& control) override;
     void focusChanged(const Control* focused) override;
 
-    Form1& m_window;
+    Window& m_window;
 };
