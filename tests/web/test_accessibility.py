@@ -25,6 +25,14 @@ FIELDS = {
 MODES = {"Command_DN": ["CalcDN", "VariabelsDN"], "Command_Velocity": ["CalcVelocity", "VariabelsVelocity"],
          "Command_Flow": ["CalcFlow", "VariabelsFlow"]}
 FRAMES = [frame for frames in MODES.values() for frame in frames] + ["Frame10"]
+# The caption on each field's row, by mode; the m3/h fields share the row above's.
+CAPTIONS = {
+    "Command_DN": {"Label26": "ComboDN_DN", "Label19": "Label18", "Label27": "ComboVelocity_DN",
+                   "Label25": "ComboLPM_DN"},
+    "Command_Velocity": {"Label11": "ComboVelocity_Velocity", "Label12": "ComboDN_Velocity",
+                         "Label13": "ComboLPM_Velocity"},
+    "Command_Flow": {"Label8": "ComboLPM_Flow", "Label9": "ComboDN_Flow", "Label10": "ComboVelocity_Flow"},
+}
 
 
 def prop(node, name):
@@ -111,6 +119,20 @@ class AccessibilityTree(unittest.TestCase):
                                          f"{field} {'takes input' if result else 'is read-only'}")
                     if not result:
                         self.assertTrue(prop(node, "focusable"), f"{field} cannot be focused")
+
+    def test_each_caption_labels_its_field_and_a_click_on_it_puts_the_focus_there(self):
+        driver = self.browser.driver
+        labelled = "return [...document.querySelectorAll('label')].map((l) => [l.id, l.control ? l.control.id : ''])"
+        self.assertEqual(dict(driver.execute_script(labelled)),
+                         {caption: field for captions in CAPTIONS.values() for caption, field in captions.items()})
+        for mode, captions in CAPTIONS.items():
+            harness.click(driver, mode)
+            for caption, field in captions.items():
+                if FIELDS[field][1]:
+                    continue  # a result takes no focus from the keyboard's order
+                with self.subTest(caption=caption):
+                    harness.click(driver, caption)
+                    self.assertEqual(self.browser.check_page()["snapshot"]["focus"], field)
 
 
 if __name__ == "__main__":
