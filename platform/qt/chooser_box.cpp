@@ -1,6 +1,6 @@
 #include "platform/qt/chooser_box.h"
 
-#include "platform/qt/accessible_text.h"
+#include "platform/qt/accessibility.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

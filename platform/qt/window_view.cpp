@@ -1,7 +1,7 @@
-#include "platform/qt/form_view.h"
+#include "platform/qt/window_view.h"
 
 #include "core/pipe_flow.h"
-#include "platform/qt/accessible_text.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/chooser_box.h"
 #include "platform/qt/mode_button.h"
 #include "platform/qt/number_field.h"
@@ -9,17 +9,13 @@
 #include "platform/qt/window_placement.h"
 #include "window/form1.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -68,22 +64,14 @@ void makeValueLabel(NumberField* field, Alignment alignment)
     field->setLabelLook((alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
 }
 
-bool isCopyKey(const QKeyEvent* key) { return key->matches(QKeySequence::Copy); }
-
-bool isBareModifier(int key)
-{
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
-           key == Qt::Key_AltGr;
-}
-
 } // namespace
 
-FormView::FormView(Form1& form, QWidget* parent)
+WindowView::WindowView(Form1& form, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       m_form(form), m_twips(logicalDpiY()) // the DPI the window's fonts are sized with
 {
-    InstallModeAndWindowAccessibles(); // before anything asks Qt how this window is seen
+    InstallWindowAccessible(staticMetaObject); // before anything asks Qt how this window is seen
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qs(form.caption()));
     setFont(qFont(form.font()));
@@ -108,15 +96,15 @@ FormView::FormView(Form1& form, QWidget* parent)
         focusChanged(form.focused());
 }
 
-FormView::~FormView() { m_form.setObserver(nullptr); }
+WindowView::~WindowView() { m_form.setObserver(nullptr); }
 
-QWidget* FormView::widgetFor(const Control& control) const
+QWidget* WindowView::widgetFor(const Control& control) const
 {
     const auto it = m_widgets.find(&control);
     return it == m_widgets.end() ? nullptr : it->second;
 }
 
-QWidget* FormView::createWidget(Control& control, QWidget* parent)
+QWidget* WindowView::createWidget(Control& control, QWidget* parent)
 {
     QWidget* widget = nullptr;
     switch (control.kind()) {
@@ -192,7 +180,7 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent)
     return widget;
 }
 
-void FormView::buildFrame(Frame& frame)
+void WindowView::buildFrame(Frame& frame)
 {
     QWidget* box = createWidget(frame, this);
     // Among the window's children in the model's order, as if built with the rest.
@@ -218,7 +206,7 @@ void FormView::buildFrame(Frame& frame)
     linkCaptions();
 }
 
-void FormView::linkCaptions()
+void WindowView::linkCaptions()
 {
     // Buddy labels tell assistive technology which caption labels which field.
     // Entries get none: Orca speaks a field's buddy caption instead of its
@@ -235,31 +223,7 @@ void FormView::linkCaptions()
     }
 }
 
-void FormView::watchSelection(NumberField* field)
-{
-    // One selection highlighted at a time, and it is what Ctrl+C copies: a
-    // selection in a result, by the mouse or by its menu's Select All, clears
-    // any other.
-    connect(field, &QLineEdit::selectionChanged, this, [this, field] {
-        if (!field->hasSelectedText() || m_copySource == field)
-            return;
-        if (m_copySource)
-            m_copySource->deselect();
-        if (auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget()); focused && focused != field)
-            focused->deselect();
-        m_copySource = field;
-    });
-}
-
-void FormView::dropCopySource()
-{
-    // The person works in the focused control again: its own selection is the one that counts.
-    if (m_copySource)
-        m_copySource->deselect();
-    m_copySource = nullptr;
-}
-
-void FormView::controlChanged(const Control& control)
+void WindowView::controlChanged(const Control& control)
 {
     QWidget* widget = widgetFor(control);
     if (!widget) {
@@ -311,7 +275,7 @@ void FormView::controlChanged(const Control& control)
     }
 }
 
-void FormView::showText(NumberField* field, const QString& text)
+void WindowView::showText(NumberField* field, const QString& text)
 {
     // Only a real difference is written, so the caret of an unchanged field stays put.
     if (field->text() == text)
@@ -321,87 +285,4 @@ void FormView::showText(NumberField* field, const QString& text)
     // start, as a number is read; the caret of the field being edited is theirs.
     if (!field->hasFocus())
         field->home(false);
-}
-
-void FormView::focusChanged(const Control* focused)
-{
-    QWidget* widget = focused ? widgetFor(*focused) : nullptr;
-    if (!widget || widget->hasFocus())
-        return;
-    m_settingFocus = true;
-    // A move by Tab is a keyboard focus change, so the style draws its focus
-    // indication, as it does for Qt's own Tab handling.
-    if (m_focusReason == Qt::TabFocusReason || m_focusReason == Qt::BacktabFocusReason)
-        window()->setAttribute(Qt::WA_KeyboardFocusChange);
-    widget->setFocus(m_focusReason);
-    m_settingFocus = false;
-    // Focus that arrives by Tab or by the program selects the entry, so typing
-    // replaces it. The caret goes to the start: the number shows from its
-    // start, and a screen reader reads the line at the caret, which Qt 6.4
-    // gives one character short when the caret is at the end.
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setSelection(int(edit->text().size()), -int(edit->text().size()));
-}
-
-bool FormView::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        // Report focus moves made by Qt (mouse, window activation) to the
-        // model; the event itself goes on to the widget.
-        dropCopySource();
-        if (!m_settingFocus) {
-            const auto it = m_controls.find(watched);
-            if (it != m_controls.end())
-                m_form.focus(*it->second);
-        }
-        break;
-    case QEvent::MouseButtonPress:
-        dropCopySource(); // a click or selection in the focused field is newer than a result's
-        break;
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (isCopyKey(key)) {
-            // The person selected in a result after their last keystroke or
-            // selection here: that is what they mean to copy.
-            if (m_copySource && m_copySource->hasSelectedText()) {
-                m_copySource->copy();
-                return true;
-            }
-            break;
-        }
-        if (!isBareModifier(key->key()))
-            dropCopySource();
-        // Enter and keypad Enter press a focused button, as Space does.
-        auto* button = qobject_cast<QPushButton*>(watched);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (button && enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            if (!key->isAutoRepeat())
-                button->click();
-            return true;
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-bool FormView::focusNextPrevChild(bool next)
-{
-    // The tab order is the model's; the focus it moves arrives as Qt's own Tab would.
-    m_focusReason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
-    if (next)
-        m_form.pressTab();
-    else
-        m_form.pressShiftTab();
-    m_focusReason = Qt::OtherFocusReason;
-    return true;
-}
-
-void FormView::closeEvent(QCloseEvent* event)
-{
-    m_form.close(); // stores the position and ends the program; closing is never refused
-    event->accept();
 }

@@ -14,12 +14,12 @@ class NumberField;
 // The real window: Qt widgets built from the Form1 model and kept in step with
 // it. The model is the only source of truth: user actions go in as model calls,
 // and the widgets only ever show what the model holds.
-class FormView : public QWidget, private FormObserver {
+class WindowView : public QWidget, private FormObserver {
     Q_OBJECT
 
 public:
-    explicit FormView(Form1& form, QWidget* parent = nullptr);
-    ~FormView() override;
+    explicit WindowView(Form1& form, QWidget* parent = nullptr);
+    ~WindowView() override;
 
     // The widget that shows a control, or null: a frame's widgets are built
     // the first time the model shows it.
