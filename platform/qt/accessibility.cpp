@@ -1,7 +1,5 @@
 #include "platform/qt/accessibility.h"
 
-#include "window/accessible_names.h"
-
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -31,18 +29,6 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
 }
 
 } // namespace
-
-// The texts are the model's (window/accessible_names.h), shared by every binding.
-
-QString AccessibleName(const QString& controlName)
-{
-    return QString::fromStdString(AccessibleNames::NameOf(controlName.toStdString()));
-}
-
-QString CaptionLabel(const QString& controlName)
-{
-    return QString::fromStdString(AccessibleNames::CaptionLabelOf(controlName.toStdString()));
-}
 
 QString TextBetween(const QString& whole, int startOffset, int endOffset)
 {

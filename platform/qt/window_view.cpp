@@ -1,13 +1,12 @@
 #include "platform/qt/window_view.h"
 
-#include "core/pipe_flow.h"
 #include "platform/qt/accessibility.h"
 #include "platform/qt/chooser_box.h"
 #include "platform/qt/mode_button.h"
 #include "platform/qt/number_field.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/window_placement.h"
-#include "window/form1.h"
+#include "window/window.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -64,20 +63,36 @@ void makeValueLabel(NumberField* field, Alignment alignment)
     field->setLabelLook((alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
 }
 
+// A list's items, written only where they differ so that an unchanged list
+// keeps its choice. The box's own signals stay quiet: the choice that goes
+// with the new items is set right after.
+void showItems(QComboBox* box, const std::vector<std::string>& items)
+{
+    bool same = box->count() == static_cast<int>(items.size());
+    for (int i = 0; same && i < box->count(); ++i)
+        same = box->itemText(i) == qs(items[static_cast<std::size_t>(i)]);
+    if (same)
+        return;
+    const QSignalBlocker blocker(box);
+    box->clear();
+    for (const std::string& item : items)
+        box->addItem(qs(item));
+}
+
 } // namespace
 
-WindowView::WindowView(Form1& form, QWidget* parent)
+WindowView::WindowView(Window& window, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_form(form), m_twips(logicalDpiY()) // the DPI the window's fonts are sized with
+      m_window(window), m_twips(logicalDpiY()) // the DPI the window's fonts are sized with
 {
     InstallWindowAccessible(staticMetaObject); // before anything asks Qt how this window is seen
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(qs(form.caption()));
-    setFont(qFont(form.font()));
+    setObjectName(qs(window.name()));
+    setWindowTitle(qs(window.caption()));
+    setFont(qFont(window.font()));
 
     // Only what shows is built now; a hidden frame is built when it first shows.
-    for (Control* control : form.controls()) {
+    for (Control* control : window.controls()) {
         if (control->frame())
             continue; // built with its frame
         if (control->kind() == ControlKind::Frame)
@@ -85,18 +100,18 @@ WindowView::WindowView(Form1& form, QWidget* parent)
         else
             createWidget(*control, this);
     }
-    for (Control* control : form.controls())
+    for (Control* control : window.controls())
         if (!control->frame() && control->kind() != ControlKind::Frame)
             controlChanged(*control);
     linkCaptions();
 
-    new WindowPlacement(*this, form, m_twips); // owned by this window
-    form.setObserver(this);
-    if (form.focused())
-        focusChanged(form.focused());
+    new WindowPlacement(*this, window, m_twips); // owned by this window
+    window.setObserver(this);
+    if (window.focused())
+        focusChanged(window.focused());
 }
 
-WindowView::~WindowView() { m_form.setObserver(nullptr); }
+WindowView::~WindowView() { m_window.setObserver(nullptr); }
 
 QWidget* WindowView::widgetFor(const Control& control) const
 {
@@ -106,35 +121,33 @@ QWidget* WindowView::widgetFor(const Control& control) const
 
 QWidget* WindowView::createWidget(Control& control, QWidget* parent)
 {
+    const QString text = qs(control.displayText());
     QWidget* widget = nullptr;
     switch (control.kind()) {
     case ControlKind::Frame:
-        widget = new QGroupBox(qs(static_cast<Frame&>(control).caption()), parent);
+        widget = new QGroupBox(text, parent);
         break;
     case ControlKind::Button: {
         auto& button = static_cast<Button&>(control);
-        const bool mode = &button == &m_form.Command_DN || &button == &m_form.Command_Velocity ||
-                          &button == &m_form.Command_Flow;
-        auto* push = mode ? new ModeButton(qs(button.caption()), parent) : new QPushButton(qs(button.caption()), parent);
-        connect(push, &QPushButton::clicked, this, [this, &button] { m_form.click(button); });
+        auto* push = control.role() == Role::ModeButton ? new ModeButton(text, parent) : new QPushButton(text, parent);
+        connect(push, &QPushButton::clicked, this, [this, &button] { m_window.click(button); });
         widget = push;
         break;
     }
     case ControlKind::Label: {
-        auto& label = static_cast<Label&>(control);
-        if (&label == &m_form.Label18) {
-            // The inside diameter is a number the program writes: shown whole
-            // or marked cut, and selectable for copying like any result.
+        const Alignment alignment = static_cast<Label&>(control).alignment();
+        if (control.role() == Role::WrittenNumber) {
+            // A number the program writes: shown whole or marked cut, and
+            // selectable for copying like any result.
             auto* value = new NumberField(parent);
-            makeValueLabel(value, label.alignment());
+            makeValueLabel(value, alignment);
             watchSelection(value);
             widget = value;
             break;
         }
-        auto* text = new QLabel(parent);
-        const Qt::Alignment horizontal = label.alignment() == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft;
-        text->setAlignment(horizontal | Qt::AlignTop);
-        widget = text;
+        auto* label = new QLabel(parent);
+        label->setAlignment((alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        widget = label;
         break;
     }
     case ControlKind::EntryField: {
@@ -142,17 +155,16 @@ QWidget* WindowView::createWidget(Control& control, QWidget* parent)
         auto* edit = new NumberField(parent);
         // textEdited covers keystrokes, paste, cut, undo and drops, never our own setText.
         connect(edit, &QLineEdit::textEdited, this,
-                [this, &field](const QString& text) { m_form.type(field, text.toStdString()); });
+                [this, &field](const QString& typed) { m_window.type(field, typed.toStdString()); });
         widget = edit;
         break;
     }
-    case ControlKind::DnChooser: {
-        auto& chooser = static_cast<DnChooser&>(control);
-        auto* combo = new ChooserBox(parent);
-        for (std::string_view label : DN_SERIES)
-            combo->addItem(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
-        connect(combo, &QComboBox::activated, this, [this, &chooser](int index) { m_form.choose(chooser, index); });
-        widget = combo;
+    case ControlKind::Chooser: {
+        auto& chooser = static_cast<Chooser&>(control);
+        auto* box = new ChooserBox(parent);
+        showItems(box, chooser.items());
+        connect(box, &QComboBox::activated, this, [this, &chooser](int index) { m_window.choose(chooser, index); });
+        widget = box;
         break;
     }
     case ControlKind::ResultField: {
@@ -164,15 +176,14 @@ QWidget* WindowView::createWidget(Control& control, QWidget* parent)
     }
     }
 
-    const QString name = qs(control.name());
-    widget->setObjectName(name);
+    widget->setObjectName(qs(control.name()));
     if (auto* number = qobject_cast<NumberField*>(widget))
         number->setDesignFont(qFont(control.font()));
     else
         widget->setFont(qFont(control.font()));
     widget->setGeometry(pixels(control.geometry(), m_twips));
-    if (const QString spoken = AccessibleName(name); !spoken.isEmpty())
-        widget->setAccessibleName(spoken);
+    if (!control.spokenName().empty())
+        widget->setAccessibleName(qs(control.spokenName()));
     if (control.isFocusable())
         widget->installEventFilter(this);
     m_widgets[&control] = widget;
@@ -184,7 +195,7 @@ void WindowView::buildFrame(Frame& frame)
 {
     QWidget* box = createWidget(frame, this);
     // Among the window's children in the model's order, as if built with the rest.
-    const auto& controls = m_form.controls();
+    const auto& controls = m_window.controls();
     const auto after = std::find(controls.begin(), controls.end(), &frame);
     for (auto it = after; it != controls.end(); ++it) {
         if ((*it)->frame())
@@ -194,31 +205,25 @@ void WindowView::buildFrame(Frame& frame)
             break;
         }
     }
-    for (Control* control : controls)
-        if (control->frame() == &frame)
-            createWidget(*control, box);
+    for (Control* control : frame.children())
+        createWidget(*control, box);
     // What the model wrote while the frame was hidden shows now, the frame
     // itself last so its controls show their state from the first paint.
-    for (Control* control : controls)
-        if (control->frame() == &frame)
-            controlChanged(*control);
+    for (Control* control : frame.children())
+        controlChanged(*control);
     controlChanged(frame);
     linkCaptions();
 }
 
 void WindowView::linkCaptions()
 {
-    // Buddy labels tell assistive technology which caption labels which field.
-    // Entries get none: Orca speaks a field's buddy caption instead of its
-    // name, and only the name says the unit ("Flow, litres per minute" where
-    // the caption says "Flow:").
+    // Buddy labels tell assistive technology which caption labels which
+    // control. Entries get none: Orca speaks a field's buddy caption instead
+    // of its name, and only the name says the unit where the caption does not.
     for (const auto& [control, widget] : m_widgets) {
-        if (const auto* field = qobject_cast<NumberField*>(widget); field && !field->isReadOnly())
+        if (!control->captionLabel() || control->kind() == ControlKind::EntryField)
             continue;
-        const QString caption = CaptionLabel(widget->objectName());
-        if (caption.isEmpty())
-            continue;
-        if (auto* label = findChild<QLabel*>(caption))
+        if (auto* label = qobject_cast<QLabel*>(widgetFor(*control->captionLabel())))
             label->setBuddy(widget);
     }
 }
@@ -229,46 +234,51 @@ void WindowView::controlChanged(const Control& control)
     if (!widget) {
         // A hidden frame's controls are not built; the first show builds them.
         if (control.kind() == ControlKind::Frame && static_cast<const Frame&>(control).isVisible()) {
-            const auto& frames = m_form.frames();
+            const auto& frames = m_window.frames();
             const auto it = std::find(frames.begin(), frames.end(), &control);
             if (it != frames.end())
                 buildFrame(**it);
         }
         return;
     }
+    const QString text = qs(control.displayText());
     switch (control.kind()) {
     case ControlKind::Frame: {
         const auto& frame = static_cast<const Frame&>(control);
+        auto* box = static_cast<QGroupBox*>(widget);
+        if (box->title() != text)
+            box->setTitle(text);
         widget->move(m_twips.toPixels(frame.geometry().left), m_twips.toPixels(frame.geometry().top));
         widget->setVisible(frame.isVisible());
         break;
     }
     case ControlKind::Button: {
-        const auto& button = static_cast<const Button&>(control);
+        auto* push = static_cast<QPushButton*>(widget);
+        if (push->text() != text)
+            push->setText(text);
         widget->setFont(qFont(control.font()));
-        // The bold caption marks the mode that shows; say so to assistive technology too.
+        // The checked mode button is drawn with a bold caption; say so to assistive technology too.
         if (auto* mode = qobject_cast<ModeButton*>(widget))
-            mode->setCurrent(button.fontBold());
+            mode->setCurrent(static_cast<const Button&>(control).isChecked());
         break;
     }
     case ControlKind::Label:
         if (auto* value = qobject_cast<NumberField*>(widget))
-            showText(value, qs(static_cast<const Label&>(control).caption()));
+            showText(value, text);
         else
-            static_cast<QLabel*>(widget)->setText(qs(static_cast<const Label&>(control).caption()));
+            static_cast<QLabel*>(widget)->setText(text);
         break;
     case ControlKind::EntryField:
-        showText(static_cast<NumberField*>(widget), qs(static_cast<const EntryField&>(control).text()));
-        break;
     case ControlKind::ResultField:
-        showText(static_cast<NumberField*>(widget), qs(static_cast<const ResultField&>(control).text()));
+        showText(static_cast<NumberField*>(widget), text);
         break;
-    case ControlKind::DnChooser: {
-        auto* combo = static_cast<QComboBox*>(widget);
-        const int index = static_cast<const DnChooser&>(control).listIndex();
-        if (combo->currentIndex() != index) {
-            const QSignalBlocker blocker(combo);
-            combo->setCurrentIndex(index);
+    case ControlKind::Chooser: {
+        const auto& chooser = static_cast<const Chooser&>(control);
+        auto* box = static_cast<QComboBox*>(widget);
+        showItems(box, chooser.items());
+        if (box->currentIndex() != chooser.listIndex()) {
+            const QSignalBlocker blocker(box);
+            box->setCurrentIndex(chooser.listIndex());
         }
         break;
     }

@@ -1,7 +1,7 @@
 #include "platform/qt/window_view.h"
 
 #include "platform/qt/number_field.h"
-#include "window/form1.h"
+#include "window/window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -77,7 +77,7 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event)
         if (!m_settingFocus) {
             const auto it = m_controls.find(watched);
             if (it != m_controls.end())
-                m_form.focus(*it->second);
+                m_window.focus(*it->second);
         }
         break;
     case QEvent::MouseButtonPress:
@@ -117,15 +117,15 @@ bool WindowView::focusNextPrevChild(bool next)
     // The tab order is the model's; the focus it moves arrives as Qt's own Tab would.
     m_focusReason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
     if (next)
-        m_form.pressTab();
+        m_window.pressTab();
     else
-        m_form.pressShiftTab();
+        m_window.pressShiftTab();
     m_focusReason = Qt::OtherFocusReason;
     return true;
 }
 
 void WindowView::closeEvent(QCloseEvent* event)
 {
-    m_form.close(); // stores the position and ends the program; closing is never refused
+    m_window.close(); // stores the position and ends the program; closing is never refused
     event->accept();
 }
