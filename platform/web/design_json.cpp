@@ -98,13 +98,6 @@ std::string DesignJson(const Window& window)
         json.field("right", label && label->alignment() == Alignment::Right);
         json.field("spoken", control->spokenName());
         json.field("label", indexOf(control->captionLabel()));
-        if (const auto* list = dynamic_cast<const ListControl*>(control)) {
-            json.key("items");
-            json.open('[');
-            for (const std::string& item : list->items())
-                json.element(item);
-            json.close(']');
-        }
         json.close('}');
     }
     json.close(']');

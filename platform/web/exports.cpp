@@ -5,6 +5,7 @@
 
 #include "core/numeric_text.h"
 #include "platform/web/design_json.h"
+#include "platform/web/json_writer.h"
 #include "platform/web/window_view.h"
 #include "window/window.h"
 
@@ -62,6 +63,18 @@ EMSCRIPTEN_KEEPALIVE int orvandel_list_index(int control)
 {
     const auto* list = controlAs<ListControl>(control);
     return list ? list->listIndex() : ListControl::kNone;
+}
+
+// A list's items, as a JSON array of texts ("[]" for any other control).
+EMSCRIPTEN_KEEPALIVE const char* orvandel_items(int control)
+{
+    JsonWriter json;
+    json.open('[');
+    if (const auto* list = controlAs<ListControl>(control))
+        for (const std::string& item : list->items())
+            json.element(item);
+    json.close(']');
+    return give(std::move(json.text));
 }
 
 EMSCRIPTEN_KEEPALIVE int orvandel_visible(int control)

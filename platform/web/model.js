@@ -7,6 +7,7 @@ function bindModel(module) {
     design: c("design", "string", []),
     text: c("text", "string", ["number"]),
     listIndex: c("list_index", "number", ["number"]),
+    items: c("items", "string", ["number"]),
     visible: c("visible", "number", ["number"]),
     left: c("left", "number", ["number"]),
     top: c("top", "number", ["number"]),

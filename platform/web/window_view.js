@@ -20,6 +20,7 @@ function element(tag, properties, children) {
 function createWindowView(app, model) {
   let design = null;
   let elements = [];
+  let shownItems = []; // each list's items as the model last gave them
   let showing = false; // between build() and close(): the keyboard's Tab is the model's
   let settingFocus = false; // the model's own focus moves must not come back as the user's
   let windowBox = null;
@@ -59,7 +60,7 @@ function createWindowView(app, model) {
         made.addEventListener("input", () => model.type(index, made.value));
         break;
       case "Chooser":
-        made = element("select", {}, control.items.map((item) => element("option", { textContent: item })));
+        made = element("select"); // its items are shown with the rest of what changes
         made.addEventListener("change", () => model.choose(index, made.selectedIndex));
         break;
       case "ResultField":
@@ -77,6 +78,7 @@ function createWindowView(app, model) {
   // Shows the window the model has just started, in place of whatever `app` held.
   function build() {
     design = JSON.parse(model.design());
+    shownItems = [];
     const client = element("div", { className: "client" });
     client.id = design.name;
     client.style.font = font(design.font);
@@ -148,6 +150,11 @@ function createWindowView(app, model) {
         setValue(shown, text);
         break;
       case "Chooser": {
+        const items = model.items(index);
+        if (items !== shownItems[index]) {
+          shownItems[index] = items;
+          shown.replaceChildren(...JSON.parse(items).map((item) => element("option", { textContent: item })));
+        }
         const listIndex = model.listIndex(index);
         if (shown.selectedIndex !== listIndex) shown.selectedIndex = listIndex;
         break;

@@ -5,6 +5,7 @@ import re
 import unittest
 
 import harness
+from harness import prop, text
 
 VELOCITY = (r"velocity", r"m/s|met(re|er)s? per second")
 LITRES = (r"flow", r"lit/min|lit(re|er)s? per minute")
@@ -35,17 +36,6 @@ CAPTIONS = {
 }
 
 
-def prop(node, name):
-    for p in node.get("properties", []):
-        if p["name"] == name:
-            return p["value"].get("value")
-    return None
-
-
-def text(node, key):
-    return (node.get(key) or {}).get("value") or ""
-
-
 class AccessibilityTree(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -55,33 +45,13 @@ class AccessibilityTree(unittest.TestCase):
         cls.addClassCleanup(cls.browser.quit)
         cls.browser.open(cls.server.url)
 
-    def tree(self):
-        """The accessibility node of every control, by the control's id, with
-        None for a control the tree leaves out."""
-        driver = self.browser.driver
-        names = list(self.browser.snapshot()["controls"])
-        backend = driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
-        root = backend["root"]["nodeId"]
-        ids = {}
-        for name in names:
-            node = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": "#" + name})["nodeId"]
-            if node:
-                ids[driver.execute_cdp_cmd("DOM.describeNode", {"nodeId": node})["node"]["backendNodeId"]] = name
-        nodes = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
-        found = {name: None for name in names}
-        for node in nodes:
-            name = ids.get(node.get("backendDOMNodeId"))
-            if name and not node.get("ignored"):
-                found[name] = node
-        return found
-
     def test_fields_are_named_with_caption_and_unit_and_the_current_mode_is_pressed(self):
         for mode, frames in MODES.items():
             with self.subTest(mode=mode):
                 harness.click(self.browser.driver, mode)
                 self.browser.type_into(self.browser.check_page()["snapshot"]["focus"], "100")
                 model = self.browser.check_page()["snapshot"]["controls"]
-                tree = self.tree()
+                tree = self.browser.accessibility_tree()
 
                 for button in MODES:
                     node = tree[button]
