@@ -74,11 +74,36 @@ std::string_view EntryUnitWords(RunEntry entry, UnitSystem units, FlowUnit flowU
     case RunEntry::Temperature:
         return us ? "degrees Fahrenheit" : "degrees Celsius";
     case RunEntry::Roughness:
-        return us ? "inches" : "millimetres";
+        return ResultUnitWords(Quantity::InsideDiameter, units);
     case RunEntry::VelocityLimit:
-        return us ? "feet per second" : "metres per second";
+        return ResultUnitWords(Quantity::Velocity, units);
     case RunEntry::LossLimit:
+        return ResultUnitWords(Quantity::LossPerLength, units);
+    }
+    return {};
+}
+
+std::string_view ResultUnitWords(Quantity quantity, UnitSystem units)
+{
+    const bool us = units == UnitSystem::Us;
+    switch (quantity) {
+    case Quantity::InsideDiameter:
+        return us ? "inches" : "millimetres";
+    case Quantity::Velocity:
+        return us ? "feet per second" : "metres per second";
+    case Quantity::Reynolds:
+    case Quantity::FrictionFactor:
+        return "";
+    case Quantity::LossPerLength:
         return us ? "feet of head per 100 feet" : "pascals per metre";
+    case Quantity::RunLoss:
+        return us ? "pounds per square inch" : "kilopascals";
+    case Quantity::Head:
+        return us ? "feet" : "metres";
+    case Quantity::Density:
+        return us ? "pounds per cubic foot" : "kilograms per cubic metre";
+    case Quantity::Viscosity:
+        return us ? "centipoise" : "millipascal seconds";
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hydraulics/entry_check.h"
+#include "hydraulics/result_text.h"
 #include "hydraulics/units.h"
 
 #include <array>
@@ -27,6 +28,11 @@ std::string_view FlowUnitWords(FlowUnit unit);
 std::string_view EntryUnitSymbol(RunEntry entry, UnitSystem units, FlowUnit flowUnit = FlowUnit::LitresPerMinute);
 // The same in words, for screen readers: "degrees Celsius", "metres".
 std::string_view EntryUnitWords(RunEntry entry, UnitSystem units, FlowUnit flowUnit = FlowUnit::LitresPerMinute);
+
+// A result's unit in words: "millimetres", "feet of head per 100 feet"; "" for
+// the Reynolds number and the friction factor. The symbols are UnitSymbol's
+// (hydraulics/result_text.h).
+std::string_view ResultUnitWords(Quantity quantity, UnitSystem units);
 
 // A number as the program writes it into an entry: at most six significant
 // figures, no trailing zeros, never an exponent; "" for a value that is not
