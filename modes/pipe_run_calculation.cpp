@@ -57,8 +57,8 @@ std::string statusText(const PipeRunOutcome& o, bool noFlow)
         over = "Velocity over the limit";
     else if (o.lossOverLimit)
         over = "Loss over the limit";
-    if (o.noSizeWithinLimits)
-        return "No size of this series is within the limits; the largest: " + over;
+    if (o.noSizeWithinLimits) // the marks say what is over
+        return "No size of this series is within the limits: the largest is shown";
     if (!over.empty())
         return over;
     return noFlow ? "Within limits (no flow)" : "Within limits";

@@ -43,16 +43,16 @@ PipeRunHandlers::PipeRunHandlers(PipeRun& window) : m_window(window)
     // What a new window shows before Load: SI, the first series, its smallest
     // size, the designed defaults written with the locale's separator.
     m_writing = true;
-    for (EntryField* field : {&w.Temperature, &w.Length, &w.Fittings, &w.VelocityLimit, &w.LossLimit}) {
-        std::string text = field->text();
-        std::replace(text.begin(), text.end(), '.', w.decimalSeparator() == ',' ? ',' : '.');
-        field->setText(std::move(text));
-    }
+    if (w.decimalSeparator() == ',')
+        for (EntryField* field : {&w.Temperature, &w.Length, &w.Fittings, &w.VelocityLimit, &w.LossLimit}) {
+            std::string text = field->text();
+            std::replace(text.begin(), text.end(), '.', ',');
+            field->setText(std::move(text));
+        }
     w.Units.setListIndex(0);
-    w.Series.setListIndex(0);
+    w.Series.setListIndex(0); // brings its sizes and roughness
     m_writing = false;
     showUnits();
-    fillRoughnessFromSeries();
     recalculate();
 }
 

@@ -123,7 +123,7 @@ TEST(PipeRunCalculation, NoSizeWithinLimitsShowsTheLargest)
     const PipeRunOutcome o = CalculatePipeRun(e);
     expectShown(o, {"315 \u00d7 28.6", "315 \u00d7 28.6", "257.8", "10.64", "2740000", "Turbulent", "0.0109", "2388",
                     "23.88", "2.44", kNoSizeWithinLimits,
-                    "No size of this series is within the limits; the largest: Velocity and loss over the limits",
+                    "No size of this series is within the limits: the largest is shown",
                     true, true});
     EXPECT_TRUE(o.noSizeWithinLimits);
     // Chosen, the same size is simply over its limits.
