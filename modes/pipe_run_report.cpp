@@ -87,7 +87,8 @@ void addMethod(Lines& out)
 {
     out.line("Method");
     out.line("Loss per length by Darcy-Weisbach: R = f / d \u00b7 \u03c1v\u00b2/2; loss of the run "
-             "\u0394p = R \u00b7 L + \u03a3K \u00b7 \u03c1v\u00b2/2; head = \u0394p / (\u03c1 \u00b7 9.80665 m/s\u00b2).");
+             "\u0394p = R \u00b7 L + \u03a3K \u00b7 \u03c1v\u00b2/2; "
+             "head = \u0394p / (\u03c1 \u00b7 9.80665 m/s\u00b2).");
     out.line("Friction factor: 64/Re below Re = 2040 (laminar); Colebrook-White from there on, also for the "
              "transitional range up to Re = 4000.");
     out.line("Water at 0.5 MPa: density from IAPWS-IF97 region 1, viscosity from the IAPWS 2008 formulation.");

@@ -39,6 +39,8 @@ enum class Role {
     WrittenNumber, // a label the program writes a number into, to be selected and copied
     Status,        // a line that reports what the window is doing
     ClosesWindow,  // a button that closes its window (not the program, unless the window is the program)
+    Warning,       // a label that says, in words, that something is wrong (a result over its limit) while it
+                   // has a caption; a binding may add emphasis, never instead of the words
 };
 
 // Position and size in twips (1/1440 inch), relative to the container.

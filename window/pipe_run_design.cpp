@@ -56,7 +56,10 @@ constexpr Twips kCopyButton{kRight - 1095 - 120 - 1335, kButtonTop, 1335, kButto
 // 23-pixel title bar at 96 dpi. Bindings size the client from ClientSize.
 constexpr Size kFrameAllowance{120, 405};
 
-constexpr Twips entryCaption(int row) { return {kEntryCaptionLeft, rowTop(row) + kLabelDrop, kEntryCaptionWidth, kLabelHeight}; }
+constexpr Twips entryCaption(int row)
+{
+    return {kEntryCaptionLeft, rowTop(row) + kLabelDrop, kEntryCaptionWidth, kLabelHeight};
+}
 constexpr Twips entry(int row, int width = kEntryWidth) { return {kEntryLeft, rowTop(row), width, kFieldHeight}; }
 constexpr Twips entryUnit(int row) { return {kEntryUnitLeft, rowTop(row) + kLabelDrop, kEntryUnitWidth, kLabelHeight}; }
 constexpr Twips resultCaption(int row)
@@ -69,6 +72,9 @@ constexpr Twips resultUnit(int row, int left = kResultUnitLeft)
     return {left, rowTop(row) + kLabelDrop, kResultUnitWidth, kLabelHeight};
 }
 constexpr Twips mark(int row) { return {kMarkLeft, rowTop(row) + kLabelDrop, kMarkWidth, kLabelHeight}; }
+
+// The words beside a result over its limit.
+const Description kWarning{"", nullptr, Role::Warning};
 
 // A field named by the caption on its row.
 Description by(const Label& caption) { return {"", &caption, Role::Plain}; }
@@ -123,7 +129,7 @@ PipeRun::PipeRun(SettingsStore& settings, char decimalSeparator)
       VelocityCaption(m_view, &Results, "VelocityCaption", "Velocity:", resultCaption(3), kLabelFont),
       Velocity(m_view, &Results, "Velocity", result(3), kFieldFont, by(VelocityCaption)),
       VelocityUnit(m_view, &Results, "VelocityUnit", "[m/s]", resultUnit(3), kLabelFont),
-      VelocityMark(m_view, &Results, "VelocityMark", "", mark(3), kLabelFont),
+      VelocityMark(m_view, &Results, "VelocityMark", "", mark(3), kLabelFont, Alignment::Left, kWarning),
       ReynoldsCaption(m_view, &Results, "ReynoldsCaption", "Reynolds number:", resultCaption(4), kLabelFont),
       Reynolds(m_view, &Results, "Reynolds", result(4), kFieldFont, by(ReynoldsCaption)),
       RegimeCaption(m_view, &Results, "RegimeCaption", "Flow regime:", resultCaption(5), kLabelFont),
@@ -134,7 +140,7 @@ PipeRun::PipeRun(SettingsStore& settings, char decimalSeparator)
       LossPerLengthCaption(m_view, &Results, "LossPerLengthCaption", "Loss per metre:", resultCaption(7), kLabelFont),
       LossPerLength(m_view, &Results, "LossPerLength", result(7), kFieldFont, by(LossPerLengthCaption)),
       LossPerLengthUnit(m_view, &Results, "LossPerLengthUnit", "[Pa/m]", resultUnit(7), kLabelFont),
-      LossPerLengthMark(m_view, &Results, "LossPerLengthMark", "", mark(7), kLabelFont),
+      LossPerLengthMark(m_view, &Results, "LossPerLengthMark", "", mark(7), kLabelFont, Alignment::Left, kWarning),
       RunLossCaption(m_view, &Results, "RunLossCaption", "Loss of the run:", resultCaption(8), kLabelFont),
       RunLoss(m_view, &Results, "RunLoss", result(8), kFieldFont, by(RunLossCaption)),
       RunLossUnit(m_view, &Results, "RunLossUnit", "[kPa]", resultUnit(8), kLabelFont),

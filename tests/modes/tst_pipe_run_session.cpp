@@ -116,8 +116,9 @@ std::string broken(const PipeRunSession& s)
     if (w.Status.caption() != o.status)
         return "status '" + w.Status.caption() + "' is not '" + o.status + "'";
     const bool second = &s.handlers.leadingFlow() == &w.Flow2;
-    const FlowUnit other = e.units == UnitSystem::Us ? (second ? FlowUnit::UsGallonsPerMinute : FlowUnit::LitresPerMinute)
-                                                     : (second ? FlowUnit::LitresPerMinute : FlowUnit::CubicMetresPerHour);
+    const bool us = e.units == UnitSystem::Us;
+    const FlowUnit other = second ? (us ? FlowUnit::UsGallonsPerMinute : FlowUnit::LitresPerMinute)
+                                  : (us ? FlowUnit::LitresPerMinute : FlowUnit::CubicMetresPerHour);
     const std::string converted = ConvertedFlowText(e.flow, e.flowUnit, other, e.separator);
     if ((second ? w.Flow1.text() : w.Flow2.text()) != converted)
         return "the flow fields disagree";

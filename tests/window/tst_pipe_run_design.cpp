@@ -87,6 +87,8 @@ TEST_F(PipeRunDesign, EveryFieldIsSpokenWithItsUnit)
     EXPECT_EQ(seen.size(), spoken.size());
     EXPECT_EQ(run.Status.role(), Role::Status);
     EXPECT_EQ(run.Close.role(), Role::ClosesWindow);
+    EXPECT_EQ(run.VelocityMark.role(), Role::Warning);
+    EXPECT_EQ(run.LossPerLengthMark.role(), Role::Warning);
     EXPECT_EQ(run.name(), "PipeRun");
     EXPECT_EQ(run.caption(), "Pipe Run");
 }
@@ -256,9 +258,9 @@ TEST_F(PipeRunDesign, RowChangesAreHeard)
     EXPECT_TRUE(run.isOverLimit(run.Velocity));
     run.setCaption(run.LossPerLength, "Loss per 100 ft:", "Loss per 100 feet");
     EXPECT_EQ(run.LossPerLengthCaption.caption(), "Loss per 100 ft:");
-    for (const Control* heard : {static_cast<const Control*>(&run.Temperature), static_cast<const Control*>(&run.TemperatureUnit),
-                                 static_cast<const Control*>(&run.Velocity), static_cast<const Control*>(&run.VelocityMark),
-                                 static_cast<const Control*>(&run.LossPerLength)})
+    const std::vector<const Control*> heardOnes = {&run.Temperature, &run.TemperatureUnit, &run.Velocity,
+                                                   &run.VelocityMark, &run.LossPerLength};
+    for (const Control* heard : heardOnes)
         EXPECT_NE(std::find(recorder.changed.begin(), recorder.changed.end(), heard), recorder.changed.end())
             << heard->name();
     // Writing the same again is not heard.
