@@ -25,8 +25,8 @@ constexpr int rowTop(int row) { return kRowTop + row * kRowPitch; }
 constexpr int kEntryCaptionLeft = 120;
 constexpr int kEntryCaptionWidth = 1800;
 constexpr int kEntryLeft = 1980;
-constexpr int kEntryWidth = 1200;
-constexpr int kEntryUnitLeft = 3240;
+constexpr int kEntryWidth = 1440; // "0.000590551": the smallest roughness in inches
+constexpr int kEntryUnitLeft = 3480;
 constexpr int kEntryUnitWidth = 1000;
 constexpr int kChooserWidth = 3600; // the longest series name
 constexpr int kUnitsChooserWidth = 2000;
