@@ -25,6 +25,8 @@ function createWindowView(app, model) {
   let settingFocus = false; // the model's own focus moves must not come back as the user's
   let windowBox = null;
   let scaler = null;
+  const numberFit = createNumberFit();
+  let numbers = []; // the inputs that show a number: entries, results, written numbers
 
   function font(f) {
     const family = '"' + f.family + '"' + (FALLBACKS[f.family] ? ", " + FALLBACKS[f.family] : "") + ", sans-serif";
@@ -57,7 +59,10 @@ function createWindowView(app, model) {
         break;
       case "EntryField":
         made = element("input", { type: "text", inputMode: "decimal", autocomplete: "off", spellcheck: false });
-        made.addEventListener("input", () => model.type(index, made.value));
+        made.addEventListener("input", () => {
+          model.type(index, made.value);
+          numberFit.later(made); // the person's text is in place before the model hears of it
+        });
         break;
       case "Chooser":
         made = element("select"); // its items are shown with the rest of what changes
@@ -68,9 +73,24 @@ function createWindowView(app, model) {
         break;
     }
     made.id = control.name;
-    made.style.font = font(control.font);
-    made.style.width = pixels(control.width) + "px";
-    made.style.height = pixels(control.height) + "px";
+    made.dataset.kind = control.kind;
+    // The design's place, size and font, which the desktop layout uses (style.css).
+    made.style.setProperty("--font", font(control.font));
+    made.style.setProperty("--width", pixels(control.width) + "px");
+    made.style.setProperty("--height", pixels(control.height) + "px");
+    if (made.tagName === "INPUT") {
+      numbers.push(made);
+      // A number shown cut is one number: a click takes all of it, and a double click takes any result whole.
+      made.addEventListener("mousedown", (event) => {
+        if (event.button !== 0 || !made.readOnly || made.dataset.fit !== "cut") return;
+        event.preventDefault();
+        made.focus();
+        made.select();
+      });
+      made.addEventListener("dblclick", () => {
+        if (made.readOnly) made.select();
+      });
+    }
     describe(made, control);
     return made;
   }
@@ -79,9 +99,10 @@ function createWindowView(app, model) {
   function build() {
     design = JSON.parse(model.design());
     shownItems = [];
+    numbers = [];
     const client = element("div", { className: "client" });
     client.id = design.name;
-    client.style.font = font(design.font);
+    client.style.setProperty("--font", font(design.font));
     elements = design.controls.map((control, index) => {
       const made = create(control, index);
       (control.frame >= 0 ? elements[control.frame] : client).append(made);
@@ -90,8 +111,8 @@ function createWindowView(app, model) {
     });
     linkCaptions(design, elements);
     design.controls.forEach((control, index) => show(index));
-    client.style.width = pixels(design.clientWidth) + "px";
-    client.style.height = pixels(design.clientHeight) + "px";
+    client.style.setProperty("--width", pixels(design.clientWidth) + "px");
+    client.style.setProperty("--height", pixels(design.clientHeight) + "px");
 
     // Clicks on the window's background leave the focus where it is, as on the desktop.
     client.addEventListener("mousedown", (event) => {
@@ -120,6 +141,7 @@ function createWindowView(app, model) {
     if (input.value === text) return; // an unchanged field keeps its caret
     input.value = text;
     if (document.activeElement !== input) input.scrollLeft = 0; // shows its start, as a number is read
+    numberFit.later(input);
   }
 
   function show(index) {
@@ -131,6 +153,8 @@ function createWindowView(app, model) {
       case "Frame": {
         shown.firstChild.textContent = text;
         const hidden = !model.visible(index);
+        if (shown.hidden !== hidden && !hidden)
+          for (const input of shown.querySelectorAll("input")) numberFit.later(input); // laid out only now
         shown.hidden = hidden;
         for (const child of shown.children) if (child.tagName !== "LEGEND") child.hidden = hidden;
         break;
@@ -160,8 +184,8 @@ function createWindowView(app, model) {
         break;
       }
     }
-    shown.style.left = pixels(model.left(index)) + "px"; // frames move when their mode shows
-    shown.style.top = pixels(model.top(index)) + "px";
+    shown.style.setProperty("--left", pixels(model.left(index)) + "px"); // frames move when their mode shows
+    shown.style.setProperty("--top", pixels(model.top(index)) + "px");
   }
 
   function focusOn(index) {
@@ -175,7 +199,9 @@ function createWindowView(app, model) {
   }
 
   function fit() {
-    if (windowBox) fitWindow(windowBox, scaler);
+    if (!windowBox) return;
+    fitWindow(windowBox, scaler);
+    numberFit.now(numbers);
   }
 
   document.addEventListener("keydown", (event) => {
