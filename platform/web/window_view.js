@@ -123,6 +123,13 @@ function createWindowView(app, model) {
     client.addEventListener("focusin", (event) => {
       const index = elements.indexOf(event.target);
       if (!settingFocus && index >= 0) model.focus(index);
+      const held = elements[model.focused()];
+      if (held && held !== event.target && event.target.readOnly && typeof held.selectionEnd === "number") {
+        // One text is highlighted at a time: selecting in a result clears the
+        // focused field's selection, so that a key passed on to it later does
+        // not replace a selection nobody can see.
+        held.setSelectionRange(held.selectionEnd, held.selectionEnd);
+      }
     });
 
     const title = element("h1", { className: "title" }, [
@@ -204,11 +211,26 @@ function createWindowView(app, model) {
     numberFit.now(numbers);
   }
 
+  // Moves the page's focus to the model's focused element, leaving its text and selection as they are.
+  function moveFocusQuietly(target) {
+    settingFocus = true;
+    target.focus();
+    settingFocus = false;
+  }
+
   document.addEventListener("keydown", (event) => {
-    // The tab order is the model's.
-    if (!showing || event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) return;
-    event.preventDefault();
-    model.tab(event.shiftKey ? 0 : 1);
+    if (!showing) return;
+    if (event.key === "Tab" && !(event.altKey || event.ctrlKey || event.metaKey)) {
+      // The tab order is the model's.
+      event.preventDefault();
+      model.tab(event.shiftKey ? 0 : 1);
+      return;
+    }
+    const index = model.focused();
+    const target = elements[index];
+    const place = document.activeElement;
+    if (!target || place === target || !(place === document.body || elements.includes(place))) return;
+    if (!keptBy(place, event)) passKeyOn(event, target, index, model, moveFocusQuietly);
   });
   addEventListener("resize", fit);
 
