@@ -27,6 +27,7 @@ function createWindowView(app, model) {
   let scaler = null;
   const numberFit = createNumberFit();
   let numbers = []; // the inputs that show a number: entries, results, written numbers
+  let announcer = null;
 
   function font(f) {
     const family = '"' + f.family + '"' + (FALLBACKS[f.family] ? ", " + FALLBACKS[f.family] : "") + ", sans-serif";
@@ -62,11 +63,15 @@ function createWindowView(app, model) {
         made.addEventListener("input", () => {
           model.type(index, made.value);
           numberFit.later(made); // the person's text is in place before the model hears of it
+          announcer.changed();
         });
         break;
       case "Chooser":
         made = element("select"); // its items are shown with the rest of what changes
-        made.addEventListener("change", () => model.choose(index, made.selectedIndex));
+        made.addEventListener("change", () => {
+          model.choose(index, made.selectedIndex);
+          announcer.changed();
+        });
         break;
       case "ResultField":
         made = element("input", { type: "text", readOnly: true, tabIndex: -1, className: "result" });
@@ -136,7 +141,12 @@ function createWindowView(app, model) {
       element("img", { src: "orvandel-32.png", alt: "" }),
       element("span", { textContent: design.caption }),
     ]);
-    windowBox = element("div", { className: "window" }, [title, client]);
+    const region = element("div", { className: "announcement" });
+    region.setAttribute("aria-live", "polite");
+    region.setAttribute("aria-atomic", "true");
+    if (announcer) announcer.stop();
+    announcer = createAnnouncer(region, resultsInWords);
+    windowBox = element("div", { className: "window" }, [title, client, region]);
     scaler = element("div", { className: "scaler" }, [windowBox]);
     app.replaceChildren(scaler);
     showing = true;
@@ -195,6 +205,18 @@ function createWindowView(app, model) {
     shown.style.setProperty("--top", pixels(model.top(index)) + "px");
   }
 
+  // The shown results in words, in the window's order: what the live region says.
+  function resultsInWords() {
+    const words = [];
+    design.controls.forEach((control, index) => {
+      if (control.kind !== "ResultField" && control.role !== "WrittenNumber") return;
+      const text = model.text(index);
+      if (!text || !model.visible(index)) return;
+      words.push(resultWords(control, control.label >= 0 ? model.text(control.label) : "", text));
+    });
+    return words.join(", ");
+  }
+
   function focusOn(index) {
     const target = elements[index];
     if (!target || document.activeElement === target) return;
@@ -242,6 +264,7 @@ function createWindowView(app, model) {
     // The window is gone from the page (the program ended); what replaces it is the caller's.
     close() {
       showing = false;
+      if (announcer) announcer.stop();
       windowBox = null;
     },
     // For tests: the model's own state, to compare the page against.
