@@ -18,8 +18,9 @@ PipeRunWindow::~PipeRunWindow() = default;
 
 void PipeRunWindow::bringToFront()
 {
+    if (m_view->isVisible())
+        m_view->raise(); // a new window shows on top anyway
     m_view->show();
-    m_view->raise();
     m_view->activateWindow();
 }
 

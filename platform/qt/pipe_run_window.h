@@ -25,6 +25,7 @@ public:
     ~PipeRunWindow() override;
 
     PipeRun& model() { return m_model; }
+    const PipeRunHandlers& handlers() const { return m_handlers; }
     WindowView& view() const { return *m_view; }
 
     // Shows the window, or brings it to the front and gives it the keyboard.

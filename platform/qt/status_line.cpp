@@ -37,9 +37,7 @@ void StatusLine::showStatus(const QString& text)
     setText(text);
     if (!QAccessible::isActive() || text.isEmpty() || !isVisible())
         return;
-    // The new name first, so that the showing is read with it.
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
+    // The label has told of its new name already; showing anew has it read.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

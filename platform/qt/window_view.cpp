@@ -283,6 +283,10 @@ void WindowView::controlChanged(const Control& control)
             status->showStatus(text);
         else
             static_cast<QLabel*>(widget)->setText(text);
+        // A warning shows only while it says something: an empty label in a
+        // group box would be read by the box's caption.
+        if (control.role() == Role::Warning)
+            widget->setVisible(!text.isEmpty());
         break;
     case ControlKind::EntryField:
     case ControlKind::ResultField:
