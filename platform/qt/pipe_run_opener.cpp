@@ -10,7 +10,7 @@
 #include <QWidget>
 
 PipeRunOpener::PipeRunOpener(SettingsStore& settings, const Form1& main, QWidget& mainView)
-    : QObject(&mainView), m_settings(settings), m_main(main),
+    : m_settings(settings), m_main(main),
       m_action(new QAction(QStringLiteral("Pipe Run\u2026"), &mainView))
 {
     m_action->setObjectName(QStringLiteral("pipe-run"));
