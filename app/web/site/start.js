@@ -46,7 +46,10 @@ function run(module, firstSeparator) {
   // The main window's page has the link; another window is named in the page's title.
   const view = createWindowView(app, model, (design) => {
     document.title = design.name === PIPE_RUN ? design.caption + " – " + TITLE : TITLE;
-    if (design.name !== PIPE_RUN) app.append(pipeRunLink(openPipeRun));
+    if (design.name === PIPE_RUN) return;
+    app.append(pipeRunLink(openPipeRun));
+    // Back from a Pipe Run window the address opened: the address is the main window's again.
+    if (location.hash === PIPE_RUN_HASH) history.replaceState(null, "", location.pathname + location.search);
   });
   module.orvandelView = view;
   module.orvandelEnded = () => {
