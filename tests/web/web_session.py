@@ -41,6 +41,12 @@ CARET_KEYS = [
     ("Escape", [Keys.ESCAPE]), ("Enter", [Keys.ENTER]),
 ]
 
+# Keys that a result with the page's focus keeps: they move its selection.
+SELECTION_KEYS = [
+    ("Home", [Keys.HOME]), ("End", [Keys.END]), ("Shift+Left", [Keys.SHIFT, Keys.ARROW_LEFT]),
+    ("Shift+Home", [Keys.SHIFT, Keys.HOME]), ("Right", [Keys.ARROW_RIGHT]),
+]
+
 # Keys that choose in a focused select without opening its list.
 CHOOSER_KEYS = [
     ("Up", Keys.ARROW_UP), ("Down", Keys.ARROW_DOWN), ("Down", Keys.ARROW_DOWN), ("Home", Keys.HOME),
@@ -200,12 +206,13 @@ class WebSessionRunner:
     def keystroke(self):
         focused = self.state["active"]
         if focused in self.entries:
-            return self.editing_key(focused)
+            return self.editing_key(focused, self.state)
         if focused in self.choosers:
             return self.chooser_key(focused)
         if focused in self.buttons:
             return self.button_key(focused)
-        if focused and self.rng.randrange(2):
+        roll = self.rng.randrange(4)
+        if focused and roll == 0:
             # A result the person clicked into: its text copied, to be pasted into a field.
             self.keys(Keys.CONTROL, "a")
             self.keys(Keys.CONTROL, "c")
@@ -213,11 +220,30 @@ class WebSessionRunner:
                 self.clipboard = self.state["value"]
             return Step(f"pressed Ctrl+A and Ctrl+C in {focused}, which shows {shown_text(self.state['value'])}",
                         "focus")
-        self.keys("5")
-        return Step(f"typed '5' with the focus on {focused or 'nothing'}", "focus")
+        if focused and roll == 1:
+            name, keys = self.rng.choice(SELECTION_KEYS)
+            self.keys(*keys)
+            return Step(f"pressed {name} in {focused}, which keeps it", "focus")
+        # Any other key goes where the model's focus is, as if the page's were there.
+        target = self.state["keyTarget"]
+        where = f"with the page's focus on {focused or 'nothing'}, "
+        if target is None:
+            self.keys("5")
+            return Step(where + "typed '5', which has nowhere to go", "focus")
+        if target["id"] in self.entries:
+            step = self.editing_key(target["id"], target, passed_on=True)
+        elif target["id"] in self.choosers:
+            step = self.chooser_key(target["id"], passed_on=True)
+        else:
+            step = self.button_key(target["id"])
+        step.words = where + step.words
+        return step
 
-    def editing_key(self, field):
-        value, start, end = self.state["value"], self.state["start"], self.state["end"]
+    def editing_key(self, field, state, passed_on=False):
+        """A key in the entry `field`, whose text and selection `state` holds;
+        `passed_on` when the key arrives where the page's focus is not the
+        field's and so can only be one that is passed on."""
+        value, start, end = state["value"], state["start"], state["end"]
         if start is None:
             self.fail(f"{field} has no caret: it is not a text field")
         if self.rng.randrange(100) < 60:
@@ -225,6 +251,8 @@ class WebSessionRunner:
             self.keys(c)
             return Step(f"typed '{c}' into {field}", f"type {field} {escaped(value[:start] + c + value[end:])}")
         roll = self.rng.randrange(10)
+        if passed_on and roll >= 7:
+            roll = self.rng.randrange(7)  # caret keys stay with the place that has the page's focus
         if roll < 4:
             self.keys(Keys.BACKSPACE)
             text = value[:start] + value[end:] if start != end else value[:max(0, start - 1)] + value[start:]
@@ -243,6 +271,8 @@ class WebSessionRunner:
         """Ctrl+C, Ctrl+X or Ctrl+V. The clipboard holds only what this
         session copied, so that a replayed seed pastes the same."""
         key = self.rng.choice("cxv" if self.clipboard is not None else "cx")
+        if key == "c" and self.state["active"] != field:
+            key = "x"  # Ctrl+C stays with the result that has the page's focus
         self.keys(Keys.CONTROL, key)
         words = f"pressed Ctrl+{key.upper()} in {field}"
         text = value
@@ -255,8 +285,9 @@ class WebSessionRunner:
                 text = value[:start] + value[end:]
         return Step(words, f"type {field} {escaped(text)}")
 
-    def chooser_key(self, chooser):
-        name, key = self.rng.choice(CHOOSER_KEYS)
+    def chooser_key(self, chooser, passed_on=False):
+        # Keys that move a selection stay with the place that has the page's focus.
+        name, key = self.rng.choice(CHOOSER_KEYS[-4:] if passed_on else CHOOSER_KEYS)
         self.keys(key)
         index = self.driver.execute_script("return document.getElementById(arguments[0]).selectedIndex", chooser)
         return Step(f"pressed {name} on {chooser}, which shows item {index}", f"choose {chooser} {index}")
