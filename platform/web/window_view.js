@@ -2,7 +2,8 @@
 // design (design_json.cpp) and keeps them in step with the model, which calls
 // controlChanged and focusChanged (window_view.cpp). Every user action goes to
 // the model as the desktop bindings send it; the elements only ever show what
-// the model holds.
+// the model holds. When a window closes and the run shows another, the view
+// builds that one.
 const TWIPS_PER_PIXEL = 15; // 96 DPI, as on the desktop
 // The faces Linux shows for the designed fonts.
 const FALLBACKS = { Arial: '"Liberation Sans", Arimo', "MS Sans Serif": '"DejaVu Sans"' };
@@ -16,8 +17,9 @@ function element(tag, properties, children) {
 }
 
 // The view that shows the model's window in `app`; `model` is the mirror of
-// the C interface (model.js).
-function createWindowView(app, model) {
+// the C interface (model.js). `onBuilt(design)` runs each time a window has been
+// built, for the page around it.
+function createWindowView(app, model, onBuilt) {
   let design = null;
   let elements = [];
   let shownItems = []; // each list's items as the model last gave them
@@ -56,6 +58,7 @@ function createWindowView(app, model) {
           made = element("input", { type: "text", readOnly: true, tabIndex: -1, className: "value" });
         } else {
           made = element(isCaption(design, index) ? "label" : "span", { className: control.right ? "label right" : "label" });
+          if (control.role === "Warning") made.classList.add("warning");
         }
         break;
       case "EntryField":
@@ -152,6 +155,7 @@ function createWindowView(app, model) {
     showing = true;
     fit();
     focusOn(model.focused());
+    if (onBuilt) onBuilt(design);
   }
 
   function setValue(input, text) {
@@ -166,6 +170,7 @@ function createWindowView(app, model) {
     const control = design && design.controls[index];
     if (!shown || !control) return;
     const text = model.text(index);
+    rename(shown, model.spoken(index));
     switch (control.kind) {
       case "Frame": {
         shown.firstChild.textContent = text;
@@ -243,7 +248,9 @@ function createWindowView(app, model) {
   document.addEventListener("keydown", (event) => {
     if (!showing) return;
     if (event.key === "Tab" && !(event.altKey || event.ctrlKey || event.metaKey)) {
-      // The tab order is the model's.
+      // The tab order is the model's; what the page shows beside the window keeps the browser's.
+      const active = document.activeElement;
+      if (active && active !== document.body && !windowBox.contains(active)) return;
       event.preventDefault();
       model.tab(event.shiftKey ? 0 : 1);
       return;
@@ -261,6 +268,12 @@ function createWindowView(app, model) {
     // The model's calls (window_view.cpp).
     controlChanged: show,
     focusChanged: focusOn,
+    copyRequested: copyToClipboard,
+    // The run shows another window now; it is built once the action that
+    // closed this one has returned.
+    windowClosed() {
+      if (showing) queueMicrotask(() => showing && build());
+    },
     // The window is gone from the page (the program ended); what replaces it is the caller's.
     close() {
       showing = false;
@@ -274,7 +287,7 @@ function createWindowView(app, model) {
         controls[control.name] = { text: model.text(index), visible: !!model.visible(index), bold: !!model.bold(index) };
       });
       const focused = model.focused();
-      return { focus: focused >= 0 ? design.controls[focused].name : "", controls };
+      return { window: design.name, focus: focused >= 0 ? design.controls[focused].name : "", controls };
     },
   };
 }
