@@ -1,9 +1,5 @@
-#include "platform/win32/win32_program_end.h"
+#include "platform/win32/program_end.h"
 
 #include <windows.h>
 
-void Win32ProgramEnd::endProgram()
-{
-    m_ended = true;
-    PostQuitMessage(0);
-}
+void Win32ProgramEnd::endProgram() { PostQuitMessage(0); }

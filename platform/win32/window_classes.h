@@ -1,14 +1,10 @@
 #pragma once
 
-#include "window/control.h"
-
 #include <windows.h>
 
-#include <string>
-
-// What the files of FormWindow share: its window classes and styles, and the
-// text a control shows in the model.
-namespace form_window {
+// The window classes a view is made of, their styles, and the subclass its
+// focusable controls get.
+namespace window_classes {
 
 constexpr const wchar_t* kWindowClass = L"OrvandelForm";
 constexpr const wchar_t* kFrameClass = L"OrvandelFrame";
@@ -16,7 +12,9 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIP
 constexpr DWORD kWindowExStyle = 0;
 constexpr UINT_PTR kControlSubclass = 0x4f46; // the subclass of focusable controls
 
-// The text of an entry, result or label; empty for the other kinds.
-const std::string& ModelText(const Control& control);
+// Registers both classes for `instance`, once. The window class's procedure is
+// DefWindowProcW until a view sets its own; a frame's container hands what its
+// controls tell it on to the window and paints the background its box leaves open.
+void RegisterWindowClasses(HINSTANCE instance);
 
-} // namespace form_window
+} // namespace window_classes

@@ -1,57 +1,28 @@
 // The window itself: built from the model, placed and shown, and kept in step
 // with every change the model reports.
-#include "platform/win32/form_window.h"
+#include "platform/win32/window_view.h"
 
 #include "platform/win32/dpi.h"
-#include "platform/win32/form_window_shared.h"
 #include "platform/win32/utf.h"
+#include "platform/win32/window_classes.h"
 #include "platform/win32/window_placement.h"
 #include "platform/win32/window_text.h"
 #include "window/form1.h"
 
-#include <commctrl.h>
 #include <objbase.h>
 
 #include <algorithm>
 #include <string>
 
-using namespace form_window;
+using namespace window_classes;
 
 namespace {
 
 constexpr int kMarginTwips = 120;
 
-void registerClasses(HINSTANCE instance)
-{
-    WNDCLASSEXW form{};
-    form.cbSize = sizeof form;
-    if (!GetClassInfoExW(instance, kWindowClass, &form)) {
-        form.lpfnWndProc = DefWindowProcW; // replaced per window once its object is known
-        form.hInstance = instance;
-        form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        form.lpszClassName = kWindowClass;
-        // The icon resource of the program; a test program without one gets the default.
-        form.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
-        form.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                     GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-        RegisterClassExW(&form);
-    }
-    WNDCLASSEXW frame{};
-    frame.cbSize = sizeof frame;
-    if (!GetClassInfoExW(instance, kFrameClass, &frame)) {
-        frame.lpfnWndProc = DefWindowProcW;
-        frame.hInstance = instance;
-        frame.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        frame.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        frame.lpszClassName = kFrameClass;
-        RegisterClassExW(&frame);
-    }
-}
-
 } // namespace
 
-const std::string& form_window::ModelText(const Control& control)
+const std::string& WindowView::modelText(const Control& control)
 {
     switch (control.kind()) {
     case ControlKind::EntryField:
@@ -67,21 +38,18 @@ const std::string& form_window::ModelText(const Control& control)
     }
 }
 
-FormWindow::FormWindow(Form1& form, HINSTANCE instance) : m_form(form), m_instance(instance)
+WindowView::WindowView(Form1& form, HINSTANCE instance) : m_form(form), m_instance(instance)
 {
-    registerClasses(instance);
+    RegisterWindowClasses(instance);
     // A single-threaded apartment: a screen reader's calls to the controls'
     // accessible objects then arrive through this thread's message loop.
     m_comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     m_window = CreateWindowExW(kWindowExStyle, kWindowClass, Widen(form.caption()).c_str(), kWindowStyle, CW_USEDEFAULT,
                                CW_USEDEFAULT, 100, 100, nullptr, nullptr, instance, nullptr);
     SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormWindow::windowProc));
-    m_dpi = WindowDpi(m_window);
-
-    m_toolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_window, nullptr, instance,
-                                nullptr);
+    SetWindowLongPtrW(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowView::windowProc));
+    m_fonts.setDpi(WindowDpi(m_window));
+    m_toolTips.create(m_window, instance);
 
     for (Control* control : form.controls())
         createControl(*control);
@@ -92,42 +60,41 @@ FormWindow::FormWindow(Form1& form, HINSTANCE instance) : m_form(form), m_instan
     form.setObserver(this);
 }
 
-FormWindow::~FormWindow()
+WindowView::~WindowView()
 {
     m_form.setObserver(nullptr);
     if (IsWindow(m_window)) {
         SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
         DestroyWindow(m_window);
     }
-    for (auto& [key, font] : m_fonts)
-        DeleteObject(font);
     if (m_comStarted)
         CoUninitialize();
 }
 
-HWND FormWindow::handleFor(const Control& control) const
+int WindowView::px(int twips) const { return TwipsToPixels(twips, dpi()); }
+
+HWND WindowView::handleFor(const Control& control) const
 {
     const Item* item = itemFor(control);
     return item ? item->handle : nullptr;
 }
 
-const FormWindow::Item* FormWindow::itemFor(const Control& control) const
+const WindowView::Item* WindowView::itemFor(const Control& control) const
 {
     const auto it = m_items.find(&control);
     return it == m_items.end() ? nullptr : &it->second;
 }
 
-FormWindow::Item* FormWindow::itemFor(HWND handle)
+WindowView::Item* WindowView::itemFor(HWND handle)
 {
     const auto it = m_controls.find(handle);
     return it == m_controls.end() ? nullptr : &m_items.at(it->second);
 }
 
-void FormWindow::fitSize()
+void WindowView::fitSize()
 {
     // The designed outer size, but never smaller than the controls and their
     // margin need inside this system's frame.
-    auto px = [this](int twips) { return TwipsToPixels(twips, m_dpi); };
     RECT content{0, 0, 0, 0};
     for (const auto& [control, item] : m_items) {
         if (control->frame())
@@ -136,16 +103,16 @@ void FormWindow::fitSize()
         content.right = std::max<LONG>(content.right, px(g.left + g.width + kMarginTwips));
         content.bottom = std::max<LONG>(content.bottom, px(g.top + g.height + kMarginTwips));
     }
-    AdjustWindowRectExForDpi(&content, kWindowStyle, FALSE, kWindowExStyle, m_dpi);
+    AdjustWindowRectExForDpi(&content, kWindowStyle, FALSE, kWindowExStyle, dpi());
     const int width = std::max<int>(px(m_form.geometry().width), content.right - content.left);
     const int height = std::max<int>(px(m_form.geometry().height), content.bottom - content.top);
     SetWindowPos(m_window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void FormWindow::placeWindow()
+void WindowView::placeWindow()
 {
-    const int left = TwipsToPixels(m_form.geometry().left, m_dpi);
-    const int top = TwipsToPixels(m_form.geometry().top, m_dpi);
+    const int left = px(m_form.geometry().left);
+    const int top = px(m_form.geometry().top);
     SetWindowPos(m_window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT outer;
     GetWindowRect(m_window, &outer);
@@ -153,11 +120,11 @@ void FormWindow::placeWindow()
     if (m_placedAt.x != outer.left || m_placedAt.y != outer.top) {
         // Brought onto a work area: that is a move, so it is stored.
         SetWindowPos(m_window, nullptr, m_placedAt.x, m_placedAt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        m_form.moveWindow(PixelsToTwips(m_placedAt.x, m_dpi), PixelsToTwips(m_placedAt.y, m_dpi));
+        m_form.moveWindow(PixelsToTwips(m_placedAt.x, dpi()), PixelsToTwips(m_placedAt.y, dpi()));
     }
 }
 
-void FormWindow::show(int showCommand)
+void WindowView::show(int showCommand)
 {
     fitSize();
     placeWindow();
@@ -175,7 +142,7 @@ void FormWindow::show(int showCommand)
     }
 }
 
-void FormWindow::controlChanged(const Control& control)
+void WindowView::controlChanged(const Control& control)
 {
     Item* found = m_items.count(&control) ? &m_items.at(&control) : nullptr;
     if (!found)
@@ -184,19 +151,19 @@ void FormWindow::controlChanged(const Control& control)
     switch (control.kind()) {
     case ControlKind::Frame: {
         const auto& frame = static_cast<const Frame&>(control);
-        SetWindowPos(item.handle, nullptr, TwipsToPixels(frame.geometry().left, m_dpi),
-                     TwipsToPixels(frame.geometry().top, m_dpi), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(item.handle, nullptr, px(frame.geometry().left), px(frame.geometry().top), 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         ShowWindow(item.handle, frame.isVisible() ? SW_SHOWNA : SW_HIDE);
         break;
     }
     case ControlKind::Button:
-        SendMessageW(item.handle, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(control.font())), TRUE);
+        SendMessageW(item.handle, WM_SETFONT, reinterpret_cast<WPARAM>(m_fonts.font(control.font())), TRUE);
         break;
     case ControlKind::Label:
     case ControlKind::EntryField:
     case ControlKind::ResultField: {
         // Only a real difference is written, so the caret of an unchanged field stays put.
-        const std::wstring text = Widen(ModelText(control));
+        const std::wstring text = Widen(modelText(control));
         if (WindowText(item.handle) != text) {
             m_writing = true;
             SetWindowTextW(item.handle, text.c_str());
@@ -217,7 +184,7 @@ void FormWindow::controlChanged(const Control& control)
     announceChange(item);
 }
 
-void FormWindow::focusChanged(const Control* focused)
+void WindowView::focusChanged(const Control* focused)
 {
     const Item* item = focused ? itemFor(*focused) : nullptr;
     if (!item || !m_shown || GetFocus() == item->handle)

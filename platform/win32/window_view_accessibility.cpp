@@ -1,17 +1,14 @@
 // What screen readers are told about each control, and of each change to it.
-#include "platform/win32/form_window.h"
+#include "platform/win32/window_view.h"
 
 #include "core/pipe_flow.h"
-#include "platform/win32/accessible_names.h"
-#include "platform/win32/form_window_shared.h"
 #include "platform/win32/utf.h"
+#include "window/accessible_names.h"
 #include "window/form1.h"
 
 #include <oleacc.h>
 
-using namespace form_window;
-
-bool FormWindow::accessibleFacts(HWND window, AccessibleFacts& facts) const
+bool WindowView::accessibleFacts(HWND window, AccessibleFacts& facts) const
 {
     const Item* found = nullptr;
     for (const auto& [control, item] : m_items)
@@ -20,7 +17,7 @@ bool FormWindow::accessibleFacts(HWND window, AccessibleFacts& facts) const
     if (!found)
         return false;
     const Control& control = *found->control;
-    facts.name = AccessibleName(control.name());
+    facts.name = Widen(AccessibleNames::NameOf(control.name()));
     switch (control.kind()) {
     case ControlKind::Frame:
         // The container and the box drawn in it are one group, named by its
@@ -40,13 +37,13 @@ bool FormWindow::accessibleFacts(HWND window, AccessibleFacts& facts) const
         facts.name = Widen(button.caption());
         if (button.fontBold()) { // the model marks the current mode's button so
             facts.addedStates = STATE_SYSTEM_CHECKED;
-            facts.description = CurrentModeDescription();
+            facts.description = Widen(AccessibleNames::CurrentModeDescription());
         }
         break;
     }
     case ControlKind::EntryField:
         facts.role = ROLE_SYSTEM_TEXT;
-        facts.value = Widen(ModelText(control)); // whole, also where it is shown cut
+        facts.value = Widen(modelText(control)); // whole, also where it is shown cut
         facts.hasValue = true;
         break;
     case ControlKind::ResultField:
@@ -57,7 +54,7 @@ bool FormWindow::accessibleFacts(HWND window, AccessibleFacts& facts) const
             break;
         }
         facts.role = ROLE_SYSTEM_TEXT;
-        facts.value = Widen(ModelText(control));
+        facts.value = Widen(modelText(control));
         facts.hasValue = true;
         facts.addedStates = STATE_SYSTEM_READONLY;
         facts.removedStates = STATE_SYSTEM_FOCUSABLE; // results never take the focus
@@ -74,7 +71,7 @@ bool FormWindow::accessibleFacts(HWND window, AccessibleFacts& facts) const
     return true;
 }
 
-void FormWindow::announceChange(Item& item)
+void WindowView::announceChange(Item& item)
 {
     AccessibleFacts facts;
     if (!accessibleFacts(item.handle, facts))

@@ -3,7 +3,7 @@
 #include "window_harness.h"
 
 #include "platform/win32/dpi.h"
-#include "platform/win32/registry_settings_store.h"
+#include "platform/win32/settings_store.h"
 #include "platform/win32/window_placement.h"
 
 #include <gtest/gtest.h>

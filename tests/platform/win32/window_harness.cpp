@@ -8,7 +8,7 @@ WindowHarness::WindowHarness(char separator, SettingsStore* store)
     : form(store ? *store : memory, programEnd, separator), modes(form)
 {
     form.start();
-    window = std::make_unique<FormWindow>(form, GetModuleHandleW(nullptr));
+    window = std::make_unique<WindowView>(form, GetModuleHandleW(nullptr));
     window->show(SW_SHOWNORMAL);
     SetForegroundWindow(window->handle());
     pump();

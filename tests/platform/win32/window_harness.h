@@ -1,7 +1,7 @@
 #pragma once
 
 #include "modes/modes.h"
-#include "platform/win32/form_window.h"
+#include "platform/win32/window_view.h"
 #include "window/form1.h"
 #include "window/memory_settings_store.h"
 
@@ -24,7 +24,7 @@ public:
     RecordingProgramEnd programEnd;
     Form1 form;
     Modes modes;
-    std::unique_ptr<FormWindow> window;
+    std::unique_ptr<WindowView> window;
 
     HWND handle(const Control& control) const { return window->handleFor(control); }
     std::wstring text(const Control& control) const;
