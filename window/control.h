@@ -6,6 +6,7 @@
 
 class Control;
 class Frame;
+class Label;
 
 // A handler slot: each event of each control has at most one handler, and
 // raising an event without one does nothing.
@@ -24,8 +25,19 @@ private:
     std::function<void()> m_handler;
 };
 
-enum class ControlKind { Frame, Button, Label, EntryField, DnChooser, ResultField };
+// DnChooser is the name the bindings first knew choosers by.
+enum class ControlKind { Frame, Button, Label, EntryField, Chooser, ResultField, DnChooser = Chooser };
 enum class Alignment { Left, Right };
+
+// What a control is for, beyond its kind, so that a binding can render any
+// window without knowing its controls by name.
+enum class Role {
+    Plain,
+    ModeButton,    // one of a set of buttons that each show a mode; the current one is checked
+    EndsProgram,   // a button that ends the program
+    WrittenNumber, // a label the program writes a number into, to be selected and copied
+    Status,        // a line that reports what the window is doing
+};
 
 // Position and size in twips (1/1440 inch), relative to the container.
 struct Twips {
@@ -41,23 +53,35 @@ struct Font {
     bool bold = false;
 };
 
+// What assistive technology is told about a control, the same in every binding.
+struct Description {
+    // The name with its unit, where the visible caption alone does not say it
+    // all; empty where the caption (its label's, or its own) says the same.
+    std::string spokenName;
+    // The label whose caption names the control on screen, or null.
+    const Label* captionLabel = nullptr;
+    Role role = Role::Plain;
+};
+
 // Whoever shows the model (the toolkit binding) hears of every change to what a
 // control shows, and of every focus move.
-class FormObserver {
+class WindowObserver {
 public:
-    virtual ~FormObserver() = default;
+    virtual ~WindowObserver() = default;
     virtual void controlChanged(const Control& control) = 0;
     virtual void focusChanged(const Control* focused) = 0;
 };
+using FormObserver = WindowObserver;
 
 // The one observer slot a window's controls share.
 struct ViewLink {
-    FormObserver* observer = nullptr;
+    WindowObserver* observer = nullptr;
 };
 
 class Control {
 public:
-    Control(const ViewLink& link, Frame* frame, std::string name, ControlKind kind, Twips geometry, Font font);
+    Control(const ViewLink& link, Frame* frame, std::string name, ControlKind kind, Twips geometry, Font font,
+            Description description = {});
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -68,6 +92,14 @@ public:
     Frame* frame() const { return m_frame; }
     const Twips& geometry() const { return m_geometry; }
     const Font& font() const { return m_font; }
+
+    void describe(std::string spokenName, const Label* captionLabel, Role role);
+    const std::string& spokenName() const { return m_description.spokenName; }
+    const Label* captionLabel() const { return m_description.captionLabel; }
+    Role role() const { return m_description.role; }
+
+    // The text the control shows: a caption, an entry's text, a list's choice.
+    virtual std::string displayText() const = 0;
 
     // Buttons, entry fields and choosers can hold the focus; labels, frames and
     // result fields never do.
@@ -83,4 +115,5 @@ private:
     Frame* m_frame;
     std::string m_name;
     ControlKind m_kind;
+    Description m_description;
 };

@@ -1,9 +1,8 @@
 #include "window/controls.h"
 
-#include "core/pipe_flow.h"
-
-Frame::Frame(const ViewLink& link, std::string name, std::string caption, Twips geometry, Font font)
-    : Control(link, nullptr, std::move(name), ControlKind::Frame, geometry, std::move(font)),
+Frame::Frame(const ViewLink& link, std::string name, std::string caption, Twips geometry, Font font,
+             Description description)
+    : Control(link, nullptr, std::move(name), ControlKind::Frame, geometry, std::move(font), std::move(description)),
       m_caption(std::move(caption))
 {
 }
@@ -25,8 +24,9 @@ void Frame::move(int left, int top)
     changed();
 }
 
-Button::Button(const ViewLink& link, Frame* frame, std::string name, std::string caption, Twips geometry, Font font)
-    : Control(link, frame, std::move(name), ControlKind::Button, geometry, std::move(font)),
+Button::Button(const ViewLink& link, Frame* frame, std::string name, std::string caption, Twips geometry, Font font,
+               Description description)
+    : Control(link, frame, std::move(name), ControlKind::Button, geometry, std::move(font), std::move(description)),
       m_caption(std::move(caption))
 {
 }
@@ -40,8 +40,8 @@ void Button::setFontBold(bool bold)
 }
 
 Label::Label(const ViewLink& link, Frame* frame, std::string name, std::string caption, Twips geometry, Font font,
-             Alignment alignment)
-    : Control(link, frame, std::move(name), ControlKind::Label, geometry, std::move(font)),
+             Alignment alignment, Description description)
+    : Control(link, frame, std::move(name), ControlKind::Label, geometry, std::move(font), std::move(description)),
       m_caption(std::move(caption)), m_alignment(alignment)
 {
 }
@@ -54,8 +54,10 @@ void Label::setCaption(std::string caption)
     changed();
 }
 
-EntryField::EntryField(const ViewLink& link, Frame* frame, std::string name, std::string text, Twips geometry, Font font)
-    : Control(link, frame, std::move(name), ControlKind::EntryField, geometry, std::move(font)), m_text(std::move(text))
+EntryField::EntryField(const ViewLink& link, Frame* frame, std::string name, std::string text, Twips geometry, Font font,
+                       Description description)
+    : Control(link, frame, std::move(name), ControlKind::EntryField, geometry, std::move(font), std::move(description)),
+      m_text(std::move(text))
 {
 }
 
@@ -66,46 +68,4 @@ void EntryField::setText(std::string text)
     m_text = std::move(text);
     changed();
     Change();
-}
-
-bool DnList::assignIndex(int index)
-{
-    if (index == m_listIndex || index < kNone || index >= static_cast<int>(DN_SERIES.size()))
-        return false;
-    m_listIndex = index;
-    m_text = index == kNone ? std::string() : std::string(DN_SERIES[static_cast<std::size_t>(index)]);
-    return true;
-}
-
-DnChooser::DnChooser(const ViewLink& link, Frame* frame, std::string name, Twips geometry, Font font)
-    : DnList(link, frame, std::move(name), ControlKind::DnChooser, geometry, std::move(font))
-{
-}
-
-void DnChooser::setListIndex(int index)
-{
-    if (!assignIndex(index))
-        return;
-    changed();
-    Click();
-}
-
-ResultField::ResultField(const ViewLink& link, Frame* frame, std::string name, Twips geometry, Font font)
-    : DnList(link, frame, std::move(name), ControlKind::ResultField, geometry, std::move(font))
-{
-}
-
-void ResultField::setText(std::string text)
-{
-    if (text == m_text && m_listIndex == kNone)
-        return;
-    m_text = std::move(text);
-    m_listIndex = kNone;
-    changed();
-}
-
-void ResultField::setListIndex(int index)
-{
-    if (assignIndex(index))
-        changed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/control.h"
+#include "window/list_controls.h"
 
 #include <string>
 #include <vector>
@@ -8,9 +9,11 @@
 // A captioned frame; hiding it hides everything in it.
 class Frame : public Control {
 public:
-    Frame(const ViewLink& link, std::string name, std::string caption, Twips geometry, Font font);
+    Frame(const ViewLink& link, std::string name, std::string caption, Twips geometry, Font font,
+          Description description = {});
 
     const std::string& caption() const { return m_caption; }
+    std::string displayText() const override { return m_caption; }
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
     void move(int left, int top);
@@ -27,11 +30,18 @@ private:
 
 class Button : public Control {
 public:
-    Button(const ViewLink& link, Frame* frame, std::string name, std::string caption, Twips geometry, Font font);
+    // What assistive technology says of the checked mode button.
+    static constexpr const char* kCurrentModeDescription = "Current mode";
+
+    Button(const ViewLink& link, Frame* frame, std::string name, std::string caption, Twips geometry, Font font,
+           Description description = {});
 
     const std::string& caption() const { return m_caption; }
+    std::string displayText() const override { return m_caption; }
     bool fontBold() const { return m_font.bold; }
     void setFontBold(bool bold);
+    // True for the mode button of the mode showing: the one whose caption is bold.
+    bool isChecked() const { return role() == Role::ModeButton && m_font.bold; }
 
     Event Click;
 
@@ -42,9 +52,10 @@ private:
 class Label : public Control {
 public:
     Label(const ViewLink& link, Frame* frame, std::string name, std::string caption, Twips geometry, Font font,
-          Alignment alignment = Alignment::Left);
+          Alignment alignment = Alignment::Left, Description description = {});
 
     const std::string& caption() const { return m_caption; }
+    std::string displayText() const override { return m_caption; }
     void setCaption(std::string caption);
     Alignment alignment() const { return m_alignment; }
 
@@ -57,9 +68,11 @@ private:
 // program, raises Change before the write returns; an unchanged write raises nothing.
 class EntryField : public Control {
 public:
-    EntryField(const ViewLink& link, Frame* frame, std::string name, std::string text, Twips geometry, Font font);
+    EntryField(const ViewLink& link, Frame* frame, std::string name, std::string text, Twips geometry, Font font,
+               Description description = {});
 
     const std::string& text() const { return m_text; }
+    std::string displayText() const override { return m_text; }
     void setText(std::string text);
 
     Event Change;
@@ -68,48 +81,4 @@ public:
 
 private:
     std::string m_text;
-};
-
-// Something that holds the nominal diameter list and an index into it.
-class DnList : public Control {
-public:
-    using Control::Control;
-
-    static constexpr int kNone = -1;
-    // -1 when nothing is chosen, else an index into DN_SERIES.
-    int listIndex() const { return m_listIndex; }
-    // The chosen label, "" when nothing is chosen (or what was written instead).
-    const std::string& text() const { return m_text; }
-
-protected:
-    // Chooses label `index`; false, changing nothing, when it is already chosen
-    // or lies outside -1..13.
-    bool assignIndex(int index);
-
-    int m_listIndex = kNone;
-    std::string m_text;
-};
-
-// A drop-down of DN_SERIES the user can choose from but not type into. A change
-// of its ListIndex, chosen or written, raises Click before the write returns.
-class DnChooser : public DnList {
-public:
-    DnChooser(const ViewLink& link, Frame* frame, std::string name, Twips geometry, Font font);
-
-    // Indexes outside -1..13 are ignored.
-    void setListIndex(int index);
-
-    Event Click;
-};
-
-// A read-only display field; writes to it raise nothing.
-class ResultField : public DnList {
-public:
-    ResultField(const ViewLink& link, Frame* frame, std::string name, Twips geometry, Font font);
-
-    // A written text leaves the field without a chosen index.
-    void setText(std::string text);
-    // Shows label `index` of DN_SERIES (for the field that shows a nominal
-    // diameter); -1 clears the field. Indexes outside -1..13 are ignored.
-    void setListIndex(int index);
 };

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "core/register.h"
-#include "window/controls.h"
+#include "window/window.h"
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 class SettingsStore;
 class ProgramEnd;
@@ -28,59 +26,27 @@ struct RecalcStats {
     int deepest = 0;
 };
 
-// The calculator's only window, as a model without a toolkit: its controls by
-// their design names, the focus, the shared registers and focus flags, start-up,
-// shutdown and the mode buttons. Tests drive it through the user actions below;
-// the toolkit binding mirrors it through a FormObserver and feeds the same calls.
-class Form1 {
+// The calculator's main window: its controls by their design names, the
+// shared registers and focus flags, start-up, shutdown and the mode buttons.
+// Tests drive it through the user actions of Window; the toolkit binding
+// mirrors it through a WindowObserver and feeds the same calls.
+class Form1 : public Window {
 public:
     static constexpr const char* kApplication = "Orvandel";
 
     // `decimalSeparator` is the separator results are written with.
     Form1(SettingsStore& settings, ProgramEnd& programEnd, char decimalSeparator);
-    Form1(const Form1&) = delete;
-    Form1& operator=(const Form1&) = delete;
 
     // Load, then the focus goes to the first control in the tab order.
-    void start();
-    // True once the program has been ended; after that no action is handled.
-    bool ended() const { return m_ended; }
+    void start() override;
+    // The close box ends the program as Exit does.
+    void close() override;
 
-    // User actions. Each first moves the focus where the user's action puts it.
-    void type(EntryField& field, std::string text); // the text after one keystroke, paste, cut or undo
-    void choose(DnChooser& chooser, int index);
-    void click(Button& button);
-    void focus(Control& control); // a click into a control
-    void pressTab();
-    void pressShiftTab();
-    void close(); // the close box
-    void moveWindow(int left, int top); // the user moved the window (twips)
-
-    // Operations the handlers use.
-    void SetFocus(Control& control);
-    const Control* focused() const { return m_focus; }
-    // Whether the control can take the focus now: a focusable kind, not in a hidden frame.
-    bool canTakeFocus(const Control& control) const;
     char decimalSeparator() const { return m_separator; }
     void setProcedures(ModeProcedures* procedures) { m_procedures = procedures; }
-    void setObserver(FormObserver* observer) { m_view.observer = observer; }
-
-    // The window's own properties.
-    const std::string& caption() const { return m_caption; }
-    const Font& font() const { return m_font; }
-    const Twips& geometry() const { return m_geometry; }
-
-    const std::vector<Control*>& controls() const { return m_controls; }
-    const std::vector<Frame*>& frames() const { return m_frames; }
-    const std::vector<Control*>& tabOrder() const { return m_tabOrder; }
-    Control* find(const std::string& name) const;
 
     RecalcStats& recalcStats() { return m_recalcStats; }
 
-private:
-    ViewLink m_view; // first: every control refers to it
-
-public:
     Frame Frame10;
     Button Command_DN;
     Button Command_Velocity;
@@ -155,22 +121,11 @@ private:
     void Command_Velocity_Click();
     void Command_Flow_Click();
     void showMode(Button& button, Frame& calc, Frame& variabels);
-    void moveFocus(Control* target);
-    Control* nextInTabOrder(int step) const;
 
     SettingsStore& m_settings;
     ProgramEnd& m_programEnd;
     ModeProcedures* m_procedures = nullptr;
     char m_separator;
-    bool m_ended = false;
-
-    std::string m_caption = "Orvandel";
-    Font m_font;
-    Twips m_geometry;
-    Control* m_focus = nullptr;
-    std::vector<Control*> m_controls;
-    std::vector<Frame*> m_frames;
-    std::vector<Control*> m_tabOrder;
     RecalcStats m_recalcStats;
 };
 

@@ -75,6 +75,6 @@ void Form1::shutdown()
 {
     m_settings.write(kApplication, kSection, "Top", std::to_string(m_geometry.top));
     m_settings.write(kApplication, kSection, "Left", std::to_string(m_geometry.left));
-    m_ended = true;
+    end();
     m_programEnd.endProgram();
 }
