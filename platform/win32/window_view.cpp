@@ -7,62 +7,40 @@
 #include "platform/win32/window_classes.h"
 #include "platform/win32/window_placement.h"
 #include "platform/win32/window_text.h"
-#include "window/form1.h"
+#include "window/window.h"
+#include "window/window_geometry.h"
 
 #include <objbase.h>
 
-#include <algorithm>
 #include <string>
 
 using namespace window_classes;
 
-namespace {
-
-constexpr int kMarginTwips = 120;
-
-} // namespace
-
-const std::string& WindowView::modelText(const Control& control)
-{
-    switch (control.kind()) {
-    case ControlKind::EntryField:
-        return static_cast<const EntryField&>(control).text();
-    case ControlKind::ResultField:
-        return static_cast<const ResultField&>(control).text();
-    case ControlKind::Label:
-        return static_cast<const Label&>(control).caption();
-    default: {
-        static const std::string none;
-        return none;
-    }
-    }
-}
-
-WindowView::WindowView(Form1& form, HINSTANCE instance) : m_form(form), m_instance(instance)
+WindowView::WindowView(Window& window, HINSTANCE instance) : m_model(window), m_instance(instance)
 {
     RegisterWindowClasses(instance);
     // A single-threaded apartment: a screen reader's calls to the controls'
     // accessible objects then arrive through this thread's message loop.
     m_comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    m_window = CreateWindowExW(kWindowExStyle, kWindowClass, Widen(form.caption()).c_str(), kWindowStyle, CW_USEDEFAULT,
+    m_window = CreateWindowExW(kWindowExStyle, kWindowClass, Widen(window.caption()).c_str(), kWindowStyle, CW_USEDEFAULT,
                                CW_USEDEFAULT, 100, 100, nullptr, nullptr, instance, nullptr);
     SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowView::windowProc));
     m_fonts.setDpi(WindowDpi(m_window));
     m_toolTips.create(m_window, instance);
 
-    for (Control* control : form.controls())
+    for (Control* control : window.controls())
         createControl(*control);
     layout();
-    for (Control* control : form.controls())
+    for (Control* control : window.controls())
         controlChanged(*control);
     fitSize();
-    form.setObserver(this);
+    window.setObserver(this);
 }
 
 WindowView::~WindowView()
 {
-    m_form.setObserver(nullptr);
+    m_model.setObserver(nullptr);
     if (IsWindow(m_window)) {
         SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
         DestroyWindow(m_window);
@@ -95,24 +73,20 @@ void WindowView::fitSize()
 {
     // The designed outer size, but never smaller than the controls and their
     // margin need inside this system's frame.
-    RECT content{0, 0, 0, 0};
-    for (const auto& [control, item] : m_items) {
-        if (control->frame())
-            continue;
-        const Twips& g = control->geometry();
-        content.right = std::max<LONG>(content.right, px(g.left + g.width + kMarginTwips));
-        content.bottom = std::max<LONG>(content.bottom, px(g.top + g.height + kMarginTwips));
-    }
-    AdjustWindowRectExForDpi(&content, kWindowStyle, FALSE, kWindowExStyle, dpi());
-    const int width = std::max<int>(px(m_form.geometry().width), content.right - content.left);
-    const int height = std::max<int>(px(m_form.geometry().height), content.bottom - content.top);
-    SetWindowPos(m_window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, kWindowExStyle, dpi());
+    const Size frameSize{frame.right - frame.left, frame.bottom - frame.top};
+    const Size least = ClientSize(m_model);
+    const Size client = ClientSizeInFrame({px(m_model.geometry().width), px(m_model.geometry().height)}, frameSize,
+                                          {px(least.width), px(least.height)});
+    SetWindowPos(m_window, nullptr, 0, 0, client.width + frameSize.width, client.height + frameSize.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void WindowView::placeWindow()
 {
-    const int left = px(m_form.geometry().left);
-    const int top = px(m_form.geometry().top);
+    const int left = px(m_model.geometry().left);
+    const int top = px(m_model.geometry().top);
     SetWindowPos(m_window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT outer;
     GetWindowRect(m_window, &outer);
@@ -120,7 +94,7 @@ void WindowView::placeWindow()
     if (m_placedAt.x != outer.left || m_placedAt.y != outer.top) {
         // Brought onto a work area: that is a move, so it is stored.
         SetWindowPos(m_window, nullptr, m_placedAt.x, m_placedAt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        m_form.moveWindow(PixelsToTwips(m_placedAt.x, dpi()), PixelsToTwips(m_placedAt.y, dpi()));
+        m_model.moveWindow(PixelsToTwips(m_placedAt.x, dpi()), PixelsToTwips(m_placedAt.y, dpi()));
     }
 }
 
@@ -133,7 +107,7 @@ void WindowView::show(int showCommand)
     m_shown = true;
     // Showing may already have put the focus into the control (activation);
     // the first focus still selects the entry, as a Tab into it would.
-    if (const Item* item = m_form.focused() ? itemFor(*m_form.focused()) : nullptr) {
+    if (const Item* item = m_model.focused() ? itemFor(*m_model.focused()) : nullptr) {
         m_settingFocus = true;
         SetFocus(item->handle);
         m_settingFocus = false;
@@ -163,7 +137,7 @@ void WindowView::controlChanged(const Control& control)
     case ControlKind::EntryField:
     case ControlKind::ResultField: {
         // Only a real difference is written, so the caret of an unchanged field stays put.
-        const std::wstring text = Widen(modelText(control));
+        const std::wstring text = Widen(control.displayText());
         if (WindowText(item.handle) != text) {
             m_writing = true;
             SetWindowTextW(item.handle, text.c_str());
@@ -174,8 +148,8 @@ void WindowView::controlChanged(const Control& control)
         fitText(item);
         break;
     }
-    case ControlKind::DnChooser: {
-        const int index = static_cast<const DnChooser&>(control).listIndex();
+    case ControlKind::Chooser: {
+        const int index = static_cast<const Chooser&>(control).listIndex();
         if (SendMessageW(item.handle, CB_GETCURSEL, 0, 0) != index)
             SendMessageW(item.handle, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
         break;

@@ -11,14 +11,15 @@
 #include <string>
 #include <unordered_map>
 
-class Form1;
+class Window;
 
-// The real window: Win32 controls built from the Form1 model and kept in step
+// The real window of any window model: a Win32 control for each of its
+// controls, chosen by what the control is (its kind and role), and kept in step
 // with it. The model is the only source of truth: user actions go in as model
 // calls, and the controls only ever show what the model holds.
-class WindowView : private FormObserver, private ResultFieldHost, private AccessibleSource {
+class WindowView : private WindowObserver, private ResultFieldHost, private AccessibleSource {
 public:
-    WindowView(Form1& form, HINSTANCE instance);
+    WindowView(Window& window, HINSTANCE instance);
     ~WindowView() override;
     WindowView(const WindowView&) = delete;
     WindowView& operator=(const WindowView&) = delete;
@@ -43,9 +44,6 @@ private:
         std::wstring announcedValue; // what screen readers were last told the value is
         bool announcedCurrent = false; // buttons: whether they were last told it is the current mode
     };
-
-    // The text of an entry, result or label; empty for the other kinds.
-    static const std::string& modelText(const Control& control);
 
     // window_view_messages.cpp: what the system tells the window and its controls.
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -75,7 +73,7 @@ private:
     void fitText(const Item& item);
     bool textFits(const Item& item) const;
     void updateToolTip(const Item& item);
-    bool isSelectable(const Item& item) const; // result fields and the inside diameter
+    bool isSelectable(const Item& item) const; // result fields and written numbers
     bool isNumberField(const Item& item) const; // entries and the selectable results: edit fields
 
     // window_view.cpp: the window's size and place.
@@ -85,7 +83,7 @@ private:
     Item* itemFor(HWND handle);
     const Item* itemFor(const Control& control) const;
 
-    Form1& m_form;
+    Window& m_model;
     HINSTANCE m_instance;
     HWND m_window = nullptr;
     ToolTips m_toolTips;

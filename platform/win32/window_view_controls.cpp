@@ -2,12 +2,11 @@
 // fitting their texts.
 #include "platform/win32/window_view.h"
 
-#include "core/pipe_flow.h"
 #include "platform/win32/cut_text.h"
 #include "platform/win32/text_fit.h"
 #include "platform/win32/utf.h"
 #include "platform/win32/window_classes.h"
-#include "window/form1.h"
+#include "window/window.h"
 
 #include <commctrl.h>
 
@@ -44,9 +43,10 @@ void WindowView::createControl(Control& control)
         break;
     case ControlKind::Label: {
         const auto& label = static_cast<const Label&>(control);
-        if (&label == &m_form.Label18) {
-            // The inside diameter is a result too: a borderless read-only field
-            // that looks like a label but can be selected and copied like the others.
+        if (label.role() == Role::WrittenNumber) {
+            // A number the program writes into a label is a result too: a
+            // borderless read-only field that looks like a label but can be
+            // selected and copied like the others.
             item.handle = child(0, L"EDIT", Widen(label.caption()), ES_LEFT | ES_AUTOHSCROLL | ES_READONLY | ES_NOHIDESEL);
             SendMessageW(item.handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
             MakeResultField(item.handle, *this);
@@ -58,11 +58,11 @@ void WindowView::createControl(Control& control)
         break;
     }
     case ControlKind::EntryField:
-        item.handle = child(WS_EX_CLIENTEDGE, L"EDIT", Widen(modelText(control)), WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL);
+        item.handle = child(WS_EX_CLIENTEDGE, L"EDIT", Widen(control.displayText()), WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL);
         break;
-    case ControlKind::DnChooser:
+    case ControlKind::Chooser:
         item.handle = child(0, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST);
-        for (std::string_view label : DN_SERIES)
+        for (const std::string& label : static_cast<const Chooser&>(control).items())
             SendMessageW(item.handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(label).c_str()));
         break;
     case ControlKind::ResultField:
@@ -96,7 +96,7 @@ void WindowView::layout()
             // Beneath the controls it frames.
             SetWindowPos(item.groupBox, HWND_BOTTOM, 0, 0, px(g.width), px(g.height), SWP_NOACTIVATE);
             break;
-        case ControlKind::DnChooser: {
+        case ControlKind::Chooser: {
             // A drop-down list's height is its closed field plus the open list:
             // the field is made the designed height, the list shows eight items.
             const auto row = static_cast<int>(SendMessageW(item.handle, CB_GETITEMHEIGHT, 0, 0));
@@ -125,7 +125,7 @@ void WindowView::layout()
 
 bool WindowView::isSelectable(const Item& item) const
 {
-    return item.control->kind() == ControlKind::ResultField || item.control == &m_form.Label18;
+    return item.control->kind() == ControlKind::ResultField || item.control->role() == Role::WrittenNumber;
 }
 
 bool WindowView::isNumberField(const Item& item) const
@@ -160,7 +160,7 @@ void WindowView::fitText(const Item& item)
 void WindowView::updateToolTip(const Item& item)
 {
     // The whole text, only where it is shown cut.
-    m_toolTips.setText(item.handle, textFits(item) ? std::wstring() : Widen(modelText(*item.control)));
+    m_toolTips.setText(item.handle, textFits(item) ? std::wstring() : Widen(item.control->displayText()));
 }
 
 std::wstring WindowView::toolTipFor(const Control& control) const

@@ -8,7 +8,7 @@
 #include "platform/win32/utf.h"
 #include "platform/win32/window_classes.h"
 #include "platform/win32/window_text.h"
-#include "window/form1.h"
+#include "window/window.h"
 
 #include <commctrl.h>
 
@@ -22,25 +22,25 @@ void WindowView::showKeyboardFocus()
 void WindowView::handleCommand(HWND from, WORD code)
 {
     Item* item = itemFor(from);
-    if (!item || m_form.ended())
+    if (!item || m_model.ended())
         return;
     Control& control = *item->control;
     switch (control.kind()) {
     case ControlKind::EntryField:
         // Keystrokes, paste, cut and undo all end here; the model's own writes do not.
         if (code == EN_CHANGE && !m_writing)
-            m_form.type(static_cast<EntryField&>(control), Narrow(WindowText(from)));
+            m_model.type(static_cast<EntryField&>(control), Narrow(WindowText(from)));
         break;
-    case ControlKind::DnChooser:
+    case ControlKind::Chooser:
         if (code == CBN_SELCHANGE) {
-            auto& chooser = static_cast<DnChooser&>(control);
-            m_form.choose(chooser, static_cast<int>(SendMessageW(from, CB_GETCURSEL, 0, 0)));
+            auto& chooser = static_cast<Chooser&>(control);
+            m_model.choose(chooser, static_cast<int>(SendMessageW(from, CB_GETCURSEL, 0, 0)));
             controlChanged(chooser); // shows the model's choice should it have refused this one
         }
         break;
     case ControlKind::Button:
         if (code == BN_CLICKED)
-            m_form.click(static_cast<Button&>(control));
+            m_model.click(static_cast<Button&>(control));
         break;
     default:
         break;
@@ -74,7 +74,7 @@ LRESULT WindowView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETFOCUS:
         // Activation gives the focus to the window; it belongs to the model's control.
-        if (const Control* focused = m_form.focused()) {
+        if (const Control* focused = m_model.focused()) {
             m_settingFocus = true;
             SetFocus(handleFor(*focused));
             m_settingFocus = false;
@@ -89,7 +89,7 @@ LRESULT WindowView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (outer.left == m_placedAt.x && outer.top == m_placedAt.y)
             break;
         m_placedAt = {outer.left, outer.top};
-        m_form.moveWindow(PixelsToTwips(outer.left, dpi()), PixelsToTwips(outer.top, dpi()));
+        m_model.moveWindow(PixelsToTwips(outer.left, dpi()), PixelsToTwips(outer.top, dpi()));
         break;
     }
     case WM_DPICHANGED: {
@@ -110,10 +110,10 @@ LRESULT WindowView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ENDSESSION:
         // Signing out ends the program without WM_CLOSE; the position is kept all the same.
         if (wParam)
-            m_form.close();
+            m_model.close();
         return 0;
     case WM_CLOSE:
-        m_form.close(); // stores the position and ends the program; closing is never refused
+        m_model.close(); // stores the position and ends the program; closing is never refused
         return 0;
     default:
         break;
@@ -153,10 +153,10 @@ LRESULT WindowView::handleControlKey(Item& item, UINT message, WPARAM wParam, LP
         // A focus move made by the system (mouse, activation) reaches the model;
         // should the model keep the focus elsewhere, the controls follow it.
         if (!m_settingFocus) {
-            m_form.focus(control);
-            if (m_form.focused() && m_form.focused() != &control) {
+            m_model.focus(control);
+            if (m_model.focused() && m_model.focused() != &control) {
                 m_settingFocus = true;
-                SetFocus(handleFor(*m_form.focused()));
+                SetFocus(handleFor(*m_model.focused()));
                 m_settingFocus = false;
             }
         }
@@ -167,14 +167,14 @@ LRESULT WindowView::handleControlKey(Item& item, UINT message, WPARAM wParam, LP
             // The tab order is the model's.
             showKeyboardFocus();
             if (GetKeyState(VK_SHIFT) < 0)
-                m_form.pressShiftTab();
+                m_model.pressShiftTab();
             else
-                m_form.pressTab();
+                m_model.pressTab();
             return 0;
         }
         if (wParam == VK_RETURN && control.kind() == ControlKind::Button) {
             // Enter presses a focused button, as Space does.
-            m_form.click(static_cast<Button&>(control));
+            m_model.click(static_cast<Button&>(control));
             return 0;
         }
         if (control.kind() == ControlKind::EntryField && wParam != VK_SHIFT && wParam != VK_CONTROL &&
