@@ -149,7 +149,14 @@ void WindowView::controlChanged(const Control& control)
         break;
     }
     case ControlKind::Chooser: {
-        const int index = static_cast<const Chooser&>(control).listIndex();
+        const auto& chooser = static_cast<const Chooser&>(control);
+        if (item.listed != chooser.items()) { // the first list, or a new one
+            SendMessageW(item.handle, CB_RESETCONTENT, 0, 0);
+            for (const std::string& text : chooser.items())
+                SendMessageW(item.handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(text).c_str()));
+            item.listed = chooser.items();
+        }
+        const int index = chooser.listIndex();
         if (SendMessageW(item.handle, CB_GETCURSEL, 0, 0) != index)
             SendMessageW(item.handle, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
         break;

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class Window;
 
@@ -43,6 +44,7 @@ private:
         HWND groupBox = nullptr; // frames: the drawn box inside the container
         std::wstring announcedValue; // what screen readers were last told the value is
         bool announcedCurrent = false; // buttons: whether they were last told it is the current mode
+        std::vector<std::string> listed; // choosers: the items the list holds
     };
 
     // window_view_messages.cpp: what the system tells the window and its controls.

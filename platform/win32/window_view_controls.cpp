@@ -61,9 +61,8 @@ void WindowView::createControl(Control& control)
         item.handle = child(WS_EX_CLIENTEDGE, L"EDIT", Widen(control.displayText()), WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL);
         break;
     case ControlKind::Chooser:
+        // Its items come with its first change (controlChanged), as a new list would.
         item.handle = child(0, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST);
-        for (const std::string& label : static_cast<const Chooser&>(control).items())
-            SendMessageW(item.handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(label).c_str()));
         break;
     case ControlKind::ResultField:
         // Read-only and never focused, but selectable so that a result can be copied.

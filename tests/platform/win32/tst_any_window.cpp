@@ -79,6 +79,23 @@ TEST(AnyWindow, AChooserListsItsOwnItemsAndIsNamedByItsCaption)
     EXPECT_EQ(readAccessible(list).value, L"Copper");
 }
 
+TEST(AnyWindow, ANewListReplacesTheShownOneWithNothingChosen)
+{
+    MaterialDriver d;
+    HWND list = d.handle(d.model.material);
+    d.key(VK_DOWN);
+    ASSERT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), 0);
+    d.model.material.setItems({"Cast iron", "Steel"});
+    ASSERT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), 2);
+    wchar_t text[32] = {};
+    SendMessageW(list, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, L"Steel");
+    EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), CB_ERR);
+    EXPECT_EQ(readAccessible(list).value, L"");
+    d.key(VK_DOWN);
+    EXPECT_EQ(d.model.material.displayText(), "Cast iron");
+}
+
 TEST(AnyWindow, AWrittenNumberIsAReadOnlyFieldThatReadsAsItsSpokenName)
 {
     MaterialDriver d;
