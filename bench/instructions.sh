@@ -12,7 +12,7 @@ build=${1:-build/bench}
 runs=${2:-3}
 shot=$build/tools/orvandel_window_shot
 declare -A binary=(
-  [program]=${BENCH_PROGRAM:-$build/app/orvandel}
+  [program]=${BENCH_PROGRAM:-$build/app/qt/orvandel}
   [replica]=${BENCH_REPLICA:-$build/bench/replica/orvandel_replica}
   [empty]=${BENCH_REFERENCE:-$build/bench/reference/orvandel_reference}
 )

@@ -19,7 +19,7 @@ cd "$(dirname "$0")/.."
 
 build=${1:-build/bench}
 runs=${2:-15}
-program=${BENCH_PROGRAM:-$build/app/orvandel}
+program=${BENCH_PROGRAM:-$build/app/qt/orvandel}
 reference=${BENCH_REFERENCE:-$build/bench/reference/orvandel_reference}
 replica=${BENCH_REPLICA:-$build/bench/replica/orvandel_replica}
 for f in "$program" "$reference" "$replica"; do

@@ -2,7 +2,7 @@
 // field of DN mode, through the model and its nested recalculation, until every
 // dependent widget holds its new text. Runs on Qt's offscreen platform.
 #include "modes/modes.h"
-#include "platform/qt/form_view.h"
+#include "platform/qt/window_view.h"
 #include "window/form1.h"
 #include "window/memory_settings_store.h"
 
@@ -23,12 +23,12 @@ struct WidgetSession {
     RecordingProgramEnd end;
     Form1 form{store, end, '.'};
     Modes modes{form};
-    FormView* view = nullptr;
+    WindowView* view = nullptr;
 
     WidgetSession()
     {
         form.start();
-        view = new FormView(form);
+        view = new WindowView(form);
         view->show();
     }
     ~WidgetSession() { delete view; }

@@ -14,4 +14,4 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANDEL_TESTS=OFF 
 stage "Building"
 cmake --build "$build" --parallel 2 --target orvandel orvandel_window_shot >&2
 stage_done
-echo "$PWD/$build/app/orvandel"
+echo "$PWD/$build/app/qt/orvandel"

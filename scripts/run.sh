@@ -17,8 +17,8 @@ else
   bash scripts/build-program.sh >/dev/null
   build=build/run
 fi
-program=$PWD/$build/app/orvandel
-[ "${build:0:1}" = / ] && program=$build/app/orvandel
+build=$(cd "$build" && pwd)
+program=$build/app/qt/orvandel
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   stage_done
@@ -27,13 +27,12 @@ fi
 
 stage "No display: starting the program on a virtual X display"
 bash scripts/install-deps.sh display >&2
-shot_tool=$(dirname "$program")/../tools/orvandel_window_shot
-logs=$(dirname "$program")/..
-shot=$(cd "$logs" && pwd)/running.png
+shot_tool=$build/tools/orvandel_window_shot
+shot=$build/running.png
 rm -f "$shot"
 
 source scripts/virtual_display.sh
-start_virtual_display "$logs/xvfb.log"
+start_virtual_display "$build/xvfb.log"
 xvfb=$xvfb_pid
 # The display just started is an X display, whatever platform the caller's
 # environment names (a test run sets the offscreen one).
@@ -47,7 +46,7 @@ setsid bash -c '
   echo $! >"$3"
   wait $!
   kill "$4" 2>/dev/null
-' keeper "$program" "$logs/program.log" "$pidfile" "$xvfb" </dev/null >/dev/null 2>&1 &
+' keeper "$program" "$build/program.log" "$pidfile" "$xvfb" </dev/null >/dev/null 2>&1 &
 for _ in $(seq 50); do
   [ -s "$pidfile" ] && break
   sleep 0.1
@@ -55,9 +54,9 @@ done
 pid=$(<"$pidfile")
 rm -f "$pidfile"
 
-if ! window=$("$shot_tool" Orvandel "$shot" 30 2>"$logs/window_shot.log"); then
+if ! window=$("$shot_tool" Orvandel "$shot" 30 2>"$build/window_shot.log"); then
   kill "$pid" 2>/dev/null || true
-  echo "The window did not show; see $logs/program.log and $logs/window_shot.log" >&2
+  echo "The window did not show; see $build/program.log and $build/window_shot.log" >&2
   exit 1
 fi
 stage_done

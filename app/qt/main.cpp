@@ -1,8 +1,8 @@
 #include "modes/modes.h"
-#include "platform/qt/form_view.h"
+#include "platform/qt/window_view.h"
 #include "platform/qt/locale_separator.h"
-#include "platform/qt/qt_program_end.h"
-#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/program_end.h"
+#include "platform/qt/settings_store.h"
 #include "platform/qt/session_end.h"
 #include "window/form1.h"
 
@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
     Modes modes(form);
     form.start();
 
-    FormView view(form);
+    WindowView view(form);
     // Ended by the session rather than the close box: stored as the close box stores.
     SessionEnd sessionEnd([&form] { form.close(); });
     view.show();

@@ -1,9 +1,20 @@
 # Copies the page's files and icons next to orvandel.js and orvandel.wasm,
-# writes the manifest, then the service worker with every file of the site and
-# a digest of them all. Run by app/web/CMakeLists.txt with SITE, SOURCES,
-# TEMPLATES, PROJECT_VERSION and PROJECT_DESCRIPTION set.
+# joins the page's scripts into page.js, writes the manifest, then the service
+# worker with every file of the site and a digest of them all. Run by
+# app/web/CMakeLists.txt with SITE, SOURCES, SCRIPTS, TEMPLATES,
+# PROJECT_VERSION and PROJECT_DESCRIPTION set.
 file(COPY ${SOURCES} DESTINATION ${SITE})
 configure_file(${TEMPLATES}/manifest.webmanifest.in ${SITE}/manifest.webmanifest @ONLY)
+
+# One script, as one file costs the page one request, each in one function so
+# that none of their names reaches the page's global scope.
+set(page "\"use strict\";\n(function () {\n")
+foreach(script ${SCRIPTS})
+  file(READ ${script} text)
+  string(APPEND page "${text}")
+endforeach()
+string(APPEND page "})();\n")
+file(WRITE ${SITE}/page.js "${page}")
 
 file(GLOB files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files sw.js)

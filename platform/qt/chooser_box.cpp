@@ -1,6 +1,6 @@
 #include "platform/qt/chooser_box.h"
 
-#include "platform/qt/accessible_text.h"
+#include "platform/qt/accessibility.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -11,7 +11,7 @@ namespace {
 
 // Qt 6.4 publishes no Selection interface for a combo box over AT-SPI and
 // leaves its value empty, so a screen reader would never hear the chosen
-// diameter. The chosen text is published as the box's own text instead: Orca
+// item. The chosen text is published as the box's own text instead: Orca
 // reads a combo box's text as its value, and speaks a text change of the focused
 // object where the inserted text is the selected one, as it is here: the shown
 // choice is one whole, like an entry whose text is all selected.
@@ -126,7 +126,7 @@ ChooserBox::ChooserBox(QWidget* parent) : QComboBox(parent)
     QAccessible::installFactory(chooserAccessible); // once: Qt ignores a second installation
     connect(this, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         // Told as new text only: a removal of the old, selected one would be
-        // spoken as "selection deleted" before the new diameter.
+        // spoken as "selection deleted" before the new choice.
         if (QAccessible::isActive() && !m_listClosing) {
             QAccessibleTextInsertEvent event(this, 0, text);
             QAccessible::updateAccessibility(&event);

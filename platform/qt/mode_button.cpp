@@ -1,7 +1,5 @@
 #include "platform/qt/mode_button.h"
 
-#include "platform/qt/form_view.h"
-
 #include <QAccessibleWidget>
 
 namespace {
@@ -36,26 +34,10 @@ private:
     ModeButton* button() const { return static_cast<ModeButton*>(object()); }
 };
 
-class WindowAccessible : public QAccessibleWidget {
-public:
-    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return widget()->windowTitle();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+QAccessibleInterface* modeButtonAccessible(const QString& className, QObject* object)
 {
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    if (className == QLatin1String(ModeButton::staticMetaObject.className()))
+    if (className == QLatin1String(ModeButton::staticMetaObject.className()) && object && object->isWidgetType())
         return new ModeButtonAccessible(static_cast<ModeButton*>(object));
-    if (className == QLatin1String(FormView::staticMetaObject.className()))
-        return new WindowAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 
@@ -63,7 +45,7 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 
 ModeButton::ModeButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
 {
-    InstallModeAndWindowAccessibles();
+    QAccessible::installFactory(modeButtonAccessible); // once: Qt ignores a second installation
 }
 
 void ModeButton::setCurrent(bool current)
@@ -77,9 +59,4 @@ void ModeButton::setCurrent(bool current)
         QAccessibleStateChangeEvent event(this, changed);
         QAccessible::updateAccessibility(&event);
     }
-}
-
-void InstallModeAndWindowAccessibles()
-{
-    QAccessible::installFactory(accessibleFor); // Qt ignores a second installation
 }

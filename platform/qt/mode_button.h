@@ -19,7 +19,3 @@ public:
 private:
     bool m_current = false;
 };
-
-// Makes assistive technology see mode buttons as above, and the window as a
-// frame named by its title, where Qt would publish a plain widget as a filler.
-void InstallModeAndWindowAccessibles();

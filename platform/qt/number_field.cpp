@@ -1,6 +1,6 @@
 #include "platform/qt/number_field.h"
 
-#include "platform/qt/number_accessible.h"
+#include "platform/qt/accessible_number.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -1,6 +1,7 @@
 #include "platform/qt/window_placement.h"
 
-#include "window/form1.h"
+#include "window/window.h"
+#include "window/window_geometry.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -9,25 +10,28 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
-#include <cmath>
+#include <vector>
 
 namespace {
 
-// Distance between a point and a rectangle; 0 inside it.
-double distance(const QPoint& p, const QRect& r)
+Rect rect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// Where the window goes: wholly on the work area of a screen, by the rule every binding shares.
+QPoint onWorkArea(const QRect& outer)
 {
-    const int dx = std::max({r.left() - p.x(), 0, p.x() - r.right()});
-    const int dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
-    return std::hypot(dx, dy);
+    std::vector<Rect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.push_back(rect(screen->availableGeometry()));
+    const Rect placed = PlaceOnWorkAreas(rect(outer), areas);
+    return {placed.left, placed.top};
 }
 
 } // namespace
 
-WindowPlacement::WindowPlacement(QWidget& window, Form1& form, TwipsScale twips)
-    : QObject(&window), m_window(window), m_form(form), m_twips(twips),
+WindowPlacement::WindowPlacement(QWidget& window, Window& model, TwipsScale twips)
+    : QObject(&window), m_window(window), m_model(model), m_twips(twips),
       m_canPlace(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))),
-      m_read(form.geometry().left, form.geometry().top)
+      m_read(model.geometry().left, model.geometry().top)
 {
     adapt();
     window.installEventFilter(this);
@@ -74,56 +78,25 @@ void WindowPlacement::checkFrame()
         adapt();
 }
 
-QSize WindowPlacement::contentSize() const
-{
-    // The window's own children, shown or not: a hidden frame still needs its
-    // room, even before its widgets are built, so frames count from the model.
-    QRect content;
-    for (const QWidget* child : m_window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        content |= child->geometry();
-    for (const Frame* frame : m_form.frames()) {
-        const Twips& t = frame->geometry();
-        content |= QRect(m_twips.toPixels(t.left), m_twips.toPixels(t.top), m_twips.toPixels(t.width),
-                         m_twips.toPixels(t.height));
-    }
-    const int margin = m_twips.toPixels(120);
-    return {content.right() + 1 + margin, content.bottom() + 1 + margin};
-}
-
 void WindowPlacement::adapt()
 {
     // The designed outer size less the frame, but never smaller than the
     // controls and their margin need.
     m_frame = frameMargins();
-    const Twips& design = m_form.geometry();
-    const QSize outer(m_twips.toPixels(design.width), m_twips.toPixels(design.height));
-    const QSize client = outer.shrunkBy(m_frame).expandedTo(contentSize());
-    m_window.setFixedSize(client);
+    const Twips& design = m_model.geometry();
+    const Size least = ClientSize(m_model);
+    const Size client = ClientSizeInFrame({m_twips.toPixels(design.width), m_twips.toPixels(design.height)},
+                                          {m_frame.left() + m_frame.right(), m_frame.top() + m_frame.bottom()},
+                                          {m_twips.toPixels(least.width), m_twips.toPixels(least.height)});
+    m_window.setFixedSize(client.width, client.height);
     if (!m_canPlace)
         return;
 
     const QPoint wanted(m_twips.toPixels(design.left), m_twips.toPixels(design.top));
-    m_placedAt = onScreen(QRect(wanted, client.grownBy(m_frame)));
+    m_placedAt = onWorkArea(QRect(wanted, QSize(client.width, client.height).grownBy(m_frame)));
     if (m_window.pos() != m_placedAt)
         m_window.move(m_placedAt);
     report(m_placedAt);
-}
-
-QPoint WindowPlacement::onScreen(const QRect& outer) const
-{
-    const auto screens = QGuiApplication::screens();
-    if (screens.isEmpty() || std::any_of(screens.begin(), screens.end(), [&](const QScreen* s) {
-            return s->availableGeometry().contains(outer);
-        }))
-        return outer.topLeft();
-    // Fully onto the nearest screen; one too small for the window keeps its
-    // top-left corner, and so the title bar, on the screen.
-    const QScreen* nearest = *std::min_element(screens.begin(), screens.end(), [&](QScreen* a, QScreen* b) {
-        return distance(outer.center(), a->availableGeometry()) < distance(outer.center(), b->availableGeometry());
-    });
-    const QRect area = nearest->availableGeometry();
-    return {std::clamp(outer.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
-            std::clamp(outer.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()))};
 }
 
 void WindowPlacement::moved()
@@ -150,6 +123,6 @@ void WindowPlacement::report(const QPoint& outerTopLeft)
     };
     const int left = twips(outerTopLeft.x(), m_read.x());
     const int top = twips(outerTopLeft.y(), m_read.y());
-    if (left != m_form.geometry().left || top != m_form.geometry().top)
-        m_form.moveWindow(left, top);
+    if (left != m_model.geometry().left || top != m_model.geometry().top)
+        m_model.moveWindow(left, top);
 }

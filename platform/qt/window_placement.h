@@ -7,18 +7,20 @@
 #include <QPoint>
 #include <QSize>
 
-class Form1;
 class QWidget;
+class Window;
 
 // Size and position of the top-level window. The model's Left and Top are the
 // outer top-left (frame included) and its Width and Height the outer size. A
 // window manager's frame is only known once it has framed the window, so the
 // window is fitted and placed again whenever its frame changes. A position that
-// leaves the window off the screens is brought onto the nearest one, which counts
-// as a move; the window's own moves go back to the model.
+// leaves the window off the screens' work areas is brought onto the nearest one,
+// which counts as a move; the window's own moves go back to the model. The size
+// and the work area are the rules every binding shares (window/window_geometry.h):
+// this reads what they need from Qt.
 class WindowPlacement : public QObject {
 public:
-    WindowPlacement(QWidget& window, Form1& form, TwipsScale twips);
+    WindowPlacement(QWidget& window, Window& model, TwipsScale twips);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,12 +30,10 @@ private:
     void checkFrame();
     void moved();
     void report(const QPoint& outerTopLeft);
-    QPoint onScreen(const QRect& outer) const;
     QMargins frameMargins() const;
-    QSize contentSize() const;
 
     QWidget& m_window;
-    Form1& m_form;
+    Window& m_model;
     const TwipsScale m_twips;
     const bool m_canPlace; // false where the compositor places windows (Wayland)
     const QPoint m_read;   // the position read at start, twips

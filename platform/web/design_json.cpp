@@ -1,8 +1,8 @@
 #include "platform/web/design_json.h"
 
-#include "core/pipe_flow.h"
-#include "window/accessible_names.h"
-#include "window/form1.h"
+#include "platform/web/json_writer.h"
+#include "window/window.h"
+#include "window/window_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,88 +21,34 @@ std::string_view kindName(ControlKind kind)
         return "Label";
     case ControlKind::EntryField:
         return "EntryField";
-    case ControlKind::DnChooser:
-        return "DnChooser";
+    case ControlKind::Chooser:
+        return "Chooser";
     case ControlKind::ResultField:
         return "ResultField";
     }
     return "";
 }
 
-class JsonWriter {
-public:
-    std::string text;
-
-    void string(std::string_view value)
-    {
-        text += '"';
-        for (const char c : value) {
-            if (c == '"' || c == '\\') {
-                text += '\\';
-                text += c;
-            } else if (static_cast<unsigned char>(c) < 0x20) {
-                constexpr char hex[] = "0123456789abcdef";
-                text += "\\u00";
-                text += hex[(c >> 4) & 0xf];
-                text += hex[c & 0xf];
-            } else {
-                text += c;
-            }
-        }
-        text += '"';
+std::string_view roleName(Role role)
+{
+    switch (role) {
+    case Role::Plain:
+        return "Plain";
+    case Role::ModeButton:
+        return "ModeButton";
+    case Role::EndsProgram:
+        return "EndsProgram";
+    case Role::WrittenNumber:
+        return "WrittenNumber";
+    case Role::Status:
+        return "Status";
+    case Role::ClosesWindow:
+        return "ClosesWindow";
+    case Role::Warning:
+        return "Warning";
     }
-    void key(std::string_view name)
-    {
-        separate();
-        string(name);
-        text += ':';
-        m_first = true; // the value needs no comma
-    }
-    void field(std::string_view name, std::string_view value)
-    {
-        key(name);
-        string(value);
-        m_first = false;
-    }
-    void field(std::string_view name, long value)
-    {
-        key(name);
-        text += std::to_string(value);
-        m_first = false;
-    }
-    void field(std::string_view name, bool value)
-    {
-        key(name);
-        text += value ? "true" : "false";
-        m_first = false;
-    }
-    void open(char bracket)
-    {
-        separate();
-        text += bracket;
-        m_first = true;
-    }
-    void close(char bracket)
-    {
-        text += bracket;
-        m_first = false;
-    }
-    void element(std::string_view value)
-    {
-        separate();
-        string(value);
-        m_first = false;
-    }
-
-private:
-    void separate()
-    {
-        if (!m_first)
-            text += ',';
-        m_first = false;
-    }
-    bool m_first = true;
-};
+    return "Plain";
+}
 
 void writeFont(JsonWriter& json, const Font& font)
 {
@@ -125,9 +71,9 @@ void writeBox(JsonWriter& json, const Twips& box)
 
 } // namespace
 
-std::string DesignJson(const Form1& form)
+std::string DesignJson(const Window& window)
 {
-    const auto& controls = form.controls();
+    const auto& controls = window.controls();
     const auto indexOf = [&](const Control* control) {
         const auto it = std::find(controls.begin(), controls.end(), control);
         return it == controls.end() ? -1L : static_cast<long>(it - controls.begin());
@@ -135,40 +81,30 @@ std::string DesignJson(const Form1& form)
 
     JsonWriter json;
     json.open('{');
-    json.field("caption", form.caption());
-    writeBox(json, form.geometry());
-    writeFont(json, form.font());
+    json.field("name", window.name());
+    json.field("caption", window.caption());
+    writeBox(json, window.geometry());
+    writeFont(json, window.font());
+    const Size client = ClientSize(window);
+    json.field("clientWidth", static_cast<long>(client.width));
+    json.field("clientHeight", static_cast<long>(client.height));
     json.key("controls");
     json.open('[');
     for (const Control* control : controls) {
         json.open('{');
         json.field("name", control->name());
         json.field("kind", kindName(control->kind()));
+        json.field("role", roleName(control->role()));
         json.field("frame", indexOf(control->frame()));
         writeBox(json, control->geometry());
         writeFont(json, control->font());
         const auto* label = dynamic_cast<const Label*>(control);
         json.field("right", label && label->alignment() == Alignment::Right);
-        json.field("spoken", AccessibleNames::NameOf(control->name()));
-        json.field("label", AccessibleNames::CaptionLabelOf(control->name()));
-        // Buttons that show a mode; the current one's caption is bold.
-        // A label the program writes a number into: shown as a result is, to be selected and copied.
-        json.field("value", control == &form.Label18);
-        json.field("toggle", control->kind() == ControlKind::Button && control != &form.Exit);
+        json.field("spoken", control->spokenName());
+        json.field("label", indexOf(control->captionLabel()));
         json.close('}');
     }
     json.close(']');
-    json.key("tabOrder");
-    json.open('[');
-    for (const Control* control : form.tabOrder())
-        json.element(control->name());
-    json.close(']');
-    json.key("list");
-    json.open('[');
-    for (std::string_view label : DN_SERIES)
-        json.element(label);
-    json.close(']');
-    json.field("currentMode", AccessibleNames::CurrentModeDescription());
     json.close('}');
     return json.text;
 }

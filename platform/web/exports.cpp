@@ -1,8 +1,13 @@
-// The small C interface the page calls. Controls are numbered by their place
-// in Form1::controls(); texts are UTF-8 and stay valid until the next call.
+// The small C interface the page calls (mirrored by model.js). Controls are
+// numbered by their place in the window's list; texts are UTF-8 and stay valid
+// until the next call.
+#include "platform/web/exports.h"
+
 #include "core/numeric_text.h"
 #include "platform/web/design_json.h"
-#include "platform/web/web_session.h"
+#include "platform/web/json_writer.h"
+#include "platform/web/window_view.h"
+#include "window/window.h"
 
 #include <emscripten/emscripten.h>
 
@@ -11,7 +16,7 @@
 
 namespace {
 
-std::unique_ptr<WebSession> session;
+std::unique_ptr<PageRun> run;
 std::string returned; // the text the last call returned
 
 const char* give(std::string text)
@@ -23,7 +28,7 @@ const char* give(std::string text)
 template <typename Kind>
 Kind* controlAs(int index)
 {
-    return session ? dynamic_cast<Kind*>(session->control(index)) : nullptr;
+    return run ? dynamic_cast<Kind*>(run->view().control(index)) : nullptr;
 }
 
 bool visible(const Control& control)
@@ -31,21 +36,6 @@ bool visible(const Control& control)
     if (const auto* frame = dynamic_cast<const Frame*>(&control))
         return frame->isVisible();
     return !control.frame() || control.frame()->isVisible();
-}
-
-std::string textOf(const Control& control)
-{
-    if (const auto* frame = dynamic_cast<const Frame*>(&control))
-        return frame->caption();
-    if (const auto* button = dynamic_cast<const Button*>(&control))
-        return button->caption();
-    if (const auto* label = dynamic_cast<const Label*>(&control))
-        return label->caption();
-    if (const auto* field = dynamic_cast<const EntryField*>(&control))
-        return field->text();
-    if (const auto* list = dynamic_cast<const DnList*>(&control))
-        return list->text();
-    return {};
 }
 
 } // namespace
@@ -57,22 +47,34 @@ extern "C" {
 // (the browser language's) by the desktop rule.
 EMSCRIPTEN_KEEPALIVE void orvandel_start(const char* localeSeparator)
 {
-    session.reset();
-    session = std::make_unique<WebSession>(DecimalSeparatorFrom(localeSeparator));
+    run.reset();
+    run = StartRun(DecimalSeparatorFrom(localeSeparator));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* orvandel_design() { return give(session ? DesignJson(session->form()) : ""); }
+EMSCRIPTEN_KEEPALIVE const char* orvandel_design() { return give(run ? DesignJson(run->view().window()) : ""); }
 
 EMSCRIPTEN_KEEPALIVE const char* orvandel_text(int control)
 {
     const Control* c = controlAs<Control>(control);
-    return give(c ? textOf(*c) : "");
+    return give(c ? c->displayText() : "");
 }
 
 EMSCRIPTEN_KEEPALIVE int orvandel_list_index(int control)
 {
-    const auto* list = controlAs<DnList>(control);
-    return list ? list->listIndex() : DnList::kNone;
+    const auto* list = controlAs<ListControl>(control);
+    return list ? list->listIndex() : ListControl::kNone;
+}
+
+// A list's items, as a JSON array of texts ("[]" for any other control).
+EMSCRIPTEN_KEEPALIVE const char* orvandel_items(int control)
+{
+    JsonWriter json;
+    json.open('[');
+    if (const auto* list = controlAs<ListControl>(control))
+        for (const std::string& item : list->items())
+            json.element(item);
+    json.close(']');
+    return give(std::move(json.text));
 }
 
 EMSCRIPTEN_KEEPALIVE int orvandel_visible(int control)
@@ -100,43 +102,48 @@ EMSCRIPTEN_KEEPALIVE int orvandel_bold(int control)
     return c && c->font().bold;
 }
 
-EMSCRIPTEN_KEEPALIVE int orvandel_focused() { return session ? session->indexOf(session->form().focused()) : -1; }
+// Whether a button shows the mode that is showing.
+EMSCRIPTEN_KEEPALIVE int orvandel_checked(int control)
+{
+    const auto* button = controlAs<Button>(control);
+    return button && button->isChecked();
+}
 
-EMSCRIPTEN_KEEPALIVE int orvandel_ended() { return !session || session->form().ended(); }
+EMSCRIPTEN_KEEPALIVE int orvandel_focused() { return run ? run->view().indexOf(run->view().window().focused()) : -1; }
 
 // The user's actions, as the desktop bindings feed them.
 EMSCRIPTEN_KEEPALIVE void orvandel_type(int control, const char* text)
 {
     if (auto* field = controlAs<EntryField>(control))
-        session->form().type(*field, text);
+        run->view().window().type(*field, text);
 }
 
 EMSCRIPTEN_KEEPALIVE void orvandel_choose(int control, int index)
 {
-    if (auto* chooser = controlAs<DnChooser>(control))
-        session->form().choose(*chooser, index);
+    if (auto* chooser = controlAs<Chooser>(control))
+        run->view().window().choose(*chooser, index);
 }
 
 EMSCRIPTEN_KEEPALIVE void orvandel_click(int control)
 {
     if (auto* button = controlAs<Button>(control))
-        session->form().click(*button);
+        run->view().window().click(*button);
 }
 
 EMSCRIPTEN_KEEPALIVE void orvandel_focus(int control)
 {
     if (auto* c = controlAs<Control>(control))
-        session->form().focus(*c);
+        run->view().window().focus(*c);
 }
 
 EMSCRIPTEN_KEEPALIVE void orvandel_tab(int forward)
 {
-    if (!session)
+    if (!run)
         return;
     if (forward)
-        session->form().pressTab();
+        run->view().window().pressTab();
     else
-        session->form().pressShiftTab();
+        run->view().window().pressShiftTab();
 }
 
 } // extern "C"

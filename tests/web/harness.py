@@ -6,6 +6,7 @@ Environment (scripts/test-web.sh sets it):
   ORVANDEL_WEB_SITE    the built site folder
   ORVANDEL_WEB_OUT     where screenshots go
   ORVANDEL_REPLAY      the native session_replay program
+  ORVANDEL_WEB_SAMPLE  the page's module with a window of the tests' own
 """
 
 import contextlib
@@ -31,6 +32,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 SITE = os.environ.get("ORVANDEL_WEB_SITE", os.path.join(ROOT, "build/web/site"))
 OUT = os.environ.get("ORVANDEL_WEB_OUT", os.path.join(ROOT, "build/web"))
 REPLAY = os.environ.get("ORVANDEL_REPLAY", os.path.join(ROOT, "build/test/tests/session/session_replay"))
+SAMPLE = os.environ.get("ORVANDEL_WEB_SAMPLE", os.path.join(ROOT, "build/web/tree/tests/platform/web/sample"))
 
 # A loaded two-core machine can take this long to start a browser and
 # compile the wasm; every wait gives up after it.
@@ -217,6 +219,26 @@ class Browser:
     def snapshot(self):
         return self.driver.execute_script("return window.orvandel.snapshot()")
 
+    def accessibility_tree(self):
+        """Chromium's own accessibility node of every control, by the
+        control's id, with None for a control the tree leaves out."""
+        driver = self.driver
+        names = list(self.snapshot()["controls"])
+        backend = driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
+        root = backend["root"]["nodeId"]
+        ids = {}
+        for name in names:
+            node = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": "#" + name})["nodeId"]
+            if node:
+                ids[driver.execute_cdp_cmd("DOM.describeNode", {"nodeId": node})["node"]["backendNodeId"]] = name
+        nodes = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        found = {name: None for name in names}
+        for node in nodes:
+            name = ids.get(node.get("backendDOMNodeId"))
+            if name and not node.get("ignored"):
+                found[name] = node
+        return found
+
     def next_frame(self):
         """Returns once the page has drawn its next frame."""
         self.driver.execute_async_script(
@@ -227,6 +249,19 @@ class Browser:
         path = os.path.join(OUT, name)
         self.driver.save_screenshot(path)
         return path
+
+
+def prop(node, name):
+    """A property of an accessibility node, None when it has none."""
+    for p in node.get("properties", []):
+        if p["name"] == name:
+            return p["value"].get("value")
+    return None
+
+
+def text(node, key):
+    """A text field of an accessibility node ("name", "role", "value"), "" when absent."""
+    return (node.get(key) or {}).get("value") or ""
 
 
 @contextlib.contextmanager

@@ -5,6 +5,7 @@ import re
 import unittest
 
 import harness
+from harness import prop, text
 
 VELOCITY = (r"velocity", r"m/s|met(re|er)s? per second")
 LITRES = (r"flow", r"lit/min|lit(re|er)s? per minute")
@@ -25,17 +26,14 @@ FIELDS = {
 MODES = {"Command_DN": ["CalcDN", "VariabelsDN"], "Command_Velocity": ["CalcVelocity", "VariabelsVelocity"],
          "Command_Flow": ["CalcFlow", "VariabelsFlow"]}
 FRAMES = [frame for frames in MODES.values() for frame in frames] + ["Frame10"]
-
-
-def prop(node, name):
-    for p in node.get("properties", []):
-        if p["name"] == name:
-            return p["value"].get("value")
-    return None
-
-
-def text(node, key):
-    return (node.get(key) or {}).get("value") or ""
+# The caption on each field's row, by mode; the m3/h fields share the row above's.
+CAPTIONS = {
+    "Command_DN": {"Label26": "ComboDN_DN", "Label19": "Label18", "Label27": "ComboVelocity_DN",
+                   "Label25": "ComboLPM_DN"},
+    "Command_Velocity": {"Label11": "ComboVelocity_Velocity", "Label12": "ComboDN_Velocity",
+                         "Label13": "ComboLPM_Velocity"},
+    "Command_Flow": {"Label8": "ComboLPM_Flow", "Label9": "ComboDN_Flow", "Label10": "ComboVelocity_Flow"},
+}
 
 
 class AccessibilityTree(unittest.TestCase):
@@ -47,33 +45,13 @@ class AccessibilityTree(unittest.TestCase):
         cls.addClassCleanup(cls.browser.quit)
         cls.browser.open(cls.server.url)
 
-    def tree(self):
-        """The accessibility node of every control, by the control's id, with
-        None for a control the tree leaves out."""
-        driver = self.browser.driver
-        names = list(self.browser.snapshot()["controls"])
-        backend = driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
-        root = backend["root"]["nodeId"]
-        ids = {}
-        for name in names:
-            node = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": "#" + name})["nodeId"]
-            if node:
-                ids[driver.execute_cdp_cmd("DOM.describeNode", {"nodeId": node})["node"]["backendNodeId"]] = name
-        nodes = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
-        found = {name: None for name in names}
-        for node in nodes:
-            name = ids.get(node.get("backendDOMNodeId"))
-            if name and not node.get("ignored"):
-                found[name] = node
-        return found
-
     def test_fields_are_named_with_caption_and_unit_and_the_current_mode_is_pressed(self):
         for mode, frames in MODES.items():
             with self.subTest(mode=mode):
                 harness.click(self.browser.driver, mode)
                 self.browser.type_into(self.browser.check_page()["snapshot"]["focus"], "100")
                 model = self.browser.check_page()["snapshot"]["controls"]
-                tree = self.tree()
+                tree = self.browser.accessibility_tree()
 
                 for button in MODES:
                     node = tree[button]
@@ -111,6 +89,20 @@ class AccessibilityTree(unittest.TestCase):
                                          f"{field} {'takes input' if result else 'is read-only'}")
                     if not result:
                         self.assertTrue(prop(node, "focusable"), f"{field} cannot be focused")
+
+    def test_each_caption_labels_its_field_and_a_click_on_it_puts_the_focus_there(self):
+        driver = self.browser.driver
+        labelled = "return [...document.querySelectorAll('label')].map((l) => [l.id, l.control ? l.control.id : ''])"
+        self.assertEqual(dict(driver.execute_script(labelled)),
+                         {caption: field for captions in CAPTIONS.values() for caption, field in captions.items()})
+        for mode, captions in CAPTIONS.items():
+            harness.click(driver, mode)
+            for caption, field in captions.items():
+                if FIELDS[field][1]:
+                    continue  # a result takes no focus from the keyboard's order
+                with self.subTest(caption=caption):
+                    harness.click(driver, caption)
+                    self.assertEqual(self.browser.check_page()["snapshot"]["focus"], field)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 #include "accessible_check.h"
 
-#include "platform/qt/form_view.h"
+#include "platform/qt/window_view.h"
 #include "window/form1.h"
 
 #include <QAbstractItemView>
@@ -61,16 +61,16 @@ std::string compareChooser(const DnChooser& chooser, QAccessibleInterface* a, co
 
 } // namespace
 
-std::string CompareAccessibleWithModel(const Form1& form, const FormView& view)
+std::string CompareAccessibleWithModel(const Form1& form, const WindowView& view)
 {
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(const_cast<FormView*>(&view));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(const_cast<WindowView*>(&view));
     if (!window || window->role() != QAccessible::Window ||
         window->text(QAccessible::Name) != QString::fromStdString(form.caption()))
         return "the window is not told as a frame named by its caption";
 
     for (const Control* control : form.controls()) {
         QWidget* widget = view.widgetFor(*control);
-        if (!widget || !widget->isVisibleTo(const_cast<FormView*>(&view)))
+        if (!widget || !widget->isVisibleTo(const_cast<WindowView*>(&view)))
             continue;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
         if (!a)

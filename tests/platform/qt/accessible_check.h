@@ -3,7 +3,7 @@
 #include <string>
 
 class Form1;
-class FormView;
+class WindowView;
 
 // What assistive technology is told of each control that shows, compared
 // with the model: the window a frame named by its caption; every field named
@@ -13,4 +13,4 @@ class FormView;
 // text, its drop-down list its only child, expandable and closed; the mode
 // buttons checked exactly while their mode shows. An empty string when all
 // agree, else the first difference.
-std::string CompareAccessibleWithModel(const Form1& form, const FormView& view);
+std::string CompareAccessibleWithModel(const Form1& form, const WindowView& view);

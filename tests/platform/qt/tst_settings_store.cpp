@@ -1,9 +1,9 @@
 // Broken settings never stop the program from starting on a screen or from
 // closing, and a store that cannot be written leaves the old file as it was.
 #include "modes/modes.h"
-#include "platform/qt/form_view.h"
-#include "platform/qt/qt_program_end.h"
-#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/window_view.h"
+#include "platform/qt/program_end.h"
+#include "platform/qt/settings_store.h"
 #include "window/form1.h"
 
 #include <QDir>
@@ -27,7 +27,7 @@ void runOnce(QtSettingsStore& settings)
     Form1 form(settings, end, '.');
     Modes modes(form);
     form.start();
-    FormView view(form);
+    WindowView view(form);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

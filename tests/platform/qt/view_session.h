@@ -3,9 +3,9 @@
 // One run of the program against a settings folder of its own, for tests
 // through the real widgets.
 #include "modes/modes.h"
-#include "platform/qt/form_view.h"
-#include "platform/qt/qt_program_end.h"
-#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/window_view.h"
+#include "platform/qt/program_end.h"
+#include "platform/qt/settings_store.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ struct Session {
         : settings(configFolder), end(settings), form(settings, end, separator), modes(form)
     {
         form.start();
-        view = std::make_unique<FormView>(form);
+        view = std::make_unique<WindowView>(form);
         view->show();
         view->activateWindow();
     }
@@ -50,6 +50,6 @@ struct Session {
     QtProgramEnd end;
     Form1 form;
     Modes modes;
-    std::unique_ptr<FormView> view;
+    std::unique_ptr<WindowView> view;
 };
 

@@ -5,7 +5,7 @@
 #include "window_check.h"
 
 #include "modes/modes.h"
-#include "platform/qt/form_view.h"
+#include "platform/qt/window_view.h"
 #include "platform/qt/twips.h"
 #include "window/form1.h"
 
@@ -121,7 +121,7 @@ std::string shown(const std::string& text) { return shown(QString::fromStdString
 // A field the focus reaches by Tab or by the program (a mode button) holds its
 // whole text selected, so that typing replaces it; a move by Tab shows where
 // the focus went (the style draws the focus frame).
-std::string selectionProblem(const Form1& form, const FormView& view, const Action& action)
+std::string selectionProblem(const Form1& form, const WindowView& view, const Action& action)
 {
     const bool tab = action.kind == Action::Tab || action.kind == Action::ShiftTab;
     if (tab && !form.ended() && !view.testAttribute(Qt::WA_KeyboardFocusChange))
@@ -151,7 +151,7 @@ struct WidgetSessionRunner::Live {
     void start()
     {
         form.start();
-        view = std::make_unique<FormView>(form);
+        view = std::make_unique<WindowView>(form);
         watch.setView(view.get());
         view->show();
     }
@@ -189,7 +189,7 @@ struct WidgetSessionRunner::Live {
     Modes modes;
     EventWatch watch;
     SessionOracle oracle;
-    std::unique_ptr<FormView> view;
+    std::unique_ptr<WindowView> view;
 };
 
 WidgetSessionRunner::WidgetSessionRunner(ChoiceSource& choices) : m_choices(choices) {}
@@ -419,7 +419,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::buttonKey(Live& live, Control& bu
 
 WidgetSessionRunner::Step WidgetSessionRunner::mouseClick(Live& live)
 {
-    FormView* view = live.view.get();
+    WindowView* view = live.view.get();
     QPoint at;
     if (m_choices.below(4) == 0) {
         at = QPoint(static_cast<int>(m_choices.below(static_cast<unsigned>(view->width()))),

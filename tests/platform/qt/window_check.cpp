@@ -1,7 +1,7 @@
 #include "window_check.h"
 
 #include "core/pipe_flow.h"
-#include "platform/qt/form_view.h"
+#include "platform/qt/window_view.h"
 #include "platform/qt/number_field.h"
 #include "platform/qt/twips.h"
 #include "window/form1.h"
@@ -167,7 +167,7 @@ std::string compareControl(const Control& control, const QWidget* widget)
 
 } // namespace
 
-std::string CompareWindowWithModel(const Form1& form, const FormView& view)
+std::string CompareWindowWithModel(const Form1& form, const WindowView& view)
 {
     if (view.windowTitle() != QString::fromStdString(form.caption()))
         return say("the window is captioned ", quoted(view.windowTitle()));
@@ -217,7 +217,7 @@ std::string CompareWindowWithModel(const Form1& form, const FormView& view)
     return {};
 }
 
-EventWatch::EventWatch(Form1& form, const FormView* view) : m_form(form), m_view(view)
+EventWatch::EventWatch(Form1& form, const WindowView* view) : m_form(form), m_view(view)
 {
     for (Control* control : form.controls()) {
         if (auto* field = dynamic_cast<EntryField*>(control)) {

@@ -6,14 +6,14 @@
 class Control;
 class Event;
 class Form1;
-class FormView;
+class WindowView;
 class QWidget;
 
 // What a person sees of the real window, compared with the model: every
 // widget's text, choice, visibility, geometry, font and alignment, and which
 // widget has Qt's focus. An empty string when they agree, else the first
 // difference.
-std::string CompareWindowWithModel(const Form1& form, const FormView& view);
+std::string CompareWindowWithModel(const Form1& form, const WindowView& view);
 
 // Watches the model's events as the binding raises them and checks the order
 // the window's rules give: an entry field that had the focus gets LostFocus
@@ -23,9 +23,9 @@ std::string CompareWindowWithModel(const Form1& form, const FormView& view);
 // mode handlers and before the window starts.
 class EventWatch {
 public:
-    EventWatch(Form1& form, const FormView* view = nullptr);
+    EventWatch(Form1& form, const WindowView* view = nullptr);
 
-    void setView(const FormView* view) { m_view = view; }
+    void setView(const WindowView* view) { m_view = view; }
     // The first broken rule since the last call, and forgets it.
     std::string takeProblem();
     // The events raised since the last call, in words, and forgets them.
@@ -38,7 +38,7 @@ private:
     bool qtFocusIs(const Control& control) const;
 
     Form1& m_form;
-    const FormView* m_view;
+    const WindowView* m_view;
     const Control* m_holder = nullptr; // the entry field between its GotFocus and LostFocus
     std::string m_problem;
     std::vector<std::string> m_events;

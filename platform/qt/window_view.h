@@ -8,18 +8,21 @@
 
 #include <unordered_map>
 
-class Form1;
+class Frame;
 class NumberField;
+class Window;
 
-// The real window: Qt widgets built from the Form1 model and kept in step with
-// it. The model is the only source of truth: user actions go in as model calls,
+// The real window: Qt widgets built from any window model and kept in step
+// with it. Each control is rendered by what it is (its kind, its role, the
+// caption that labels it, its spoken name), never by its name in the design.
+// The model is the only source of truth: user actions go in as model calls,
 // and the widgets only ever show what the model holds.
-class FormView : public QWidget, private FormObserver {
+class WindowView : public QWidget, private WindowObserver {
     Q_OBJECT
 
 public:
-    explicit FormView(Form1& form, QWidget* parent = nullptr);
-    ~FormView() override;
+    explicit WindowView(Window& window, QWidget* parent = nullptr);
+    ~WindowView() override;
 
     // The widget that shows a control, or null: a frame's widgets are built
     // the first time the model shows it.
@@ -41,7 +44,7 @@ private:
     void dropCopySource();
     void showText(NumberField* field, const QString& text);
 
-    Form1& m_form;
+    Window& m_window;
     const TwipsScale m_twips;
     std::unordered_map<const Control*, QWidget*> m_widgets;
     std::unordered_map<const QObject*, Control*> m_controls;

@@ -1,6 +1,6 @@
-#include "platform/qt/qt_program_end.h"
+#include "platform/qt/program_end.h"
 
-#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/settings_store.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,10 @@
 // The binding through real widgets: keystrokes, Tab, mouse clicks and the
 // settings file. Behaviour itself is tested on the model.
 #include "modes/modes.h"
-#include "platform/qt/form_view.h"
+#include "platform/qt/window_view.h"
 #include "platform/qt/locale_separator.h"
-#include "platform/qt/qt_program_end.h"
-#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/program_end.h"
+#include "platform/qt/settings_store.h"
 #include "platform/qt/twips.h"
 #include "tests/platform/qt/view_session.h"
 #include "window/form1.h"
@@ -23,7 +23,7 @@
 #include <utility>
 
 
-class TestFormView : public QObject {
+class TestWindowView : public QObject {
     Q_OBJECT
 
 private slots:
@@ -200,5 +200,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_config;
 };
 
-QTEST_MAIN(TestFormView)
-#include "tst_form_view.moc"
+QTEST_MAIN(TestWindowView)
+#include "tst_window_view.moc"

@@ -1,0 +1,33 @@
+#include "platform/web/window_view.h"
+
+#include "window/window.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+
+// The page's start-up sets Module.orvandelView to the page's view before it
+// starts a run; these reach it from the model.
+EM_JS(void, notifyControlChanged, (int control), { Module["orvandelView"]["controlChanged"](control); });
+EM_JS(void, notifyFocusChanged, (int control), { Module["orvandelView"]["focusChanged"](control); });
+
+WindowView::WindowView(Window& window) : m_window(window) { m_window.setObserver(this); }
+
+WindowView::~WindowView() { m_window.setObserver(nullptr); }
+
+int WindowView::indexOf(const Control* control) const
+{
+    const auto& controls = m_window.controls();
+    const auto it = std::find(controls.begin(), controls.end(), control);
+    return it == controls.end() ? -1 : static_cast<int>(it - controls.begin());
+}
+
+Control* WindowView::control(int index) const
+{
+    const auto& controls = m_window.controls();
+    return index >= 0 && index < static_cast<int>(controls.size()) ? controls[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void WindowView::controlChanged(const Control& control) { notifyControlChanged(indexOf(&control)); }
+
+void WindowView::focusChanged(const Control* focused) { notifyFocusChanged(indexOf(focused)); }
