@@ -42,6 +42,7 @@ private:
         Control* control = nullptr;
         HWND handle = nullptr;
         HWND groupBox = nullptr; // frames: the drawn box inside the container
+        std::wstring announcedName;  // what screen readers were last told the control is called
         std::wstring announcedValue; // what screen readers were last told the value is
         bool announcedCurrent = false; // buttons: whether they were last told it is the current mode
         std::vector<std::string> listed; // choosers: the items the list holds
@@ -66,7 +67,7 @@ private:
 
     // window_view_accessibility.cpp
     bool accessibleFacts(HWND window, AccessibleFacts& facts) const override;
-    // Tells screen readers of a change in what the control reads as.
+    // Tells screen readers of a change in what the control is called or reads as.
     void announceChange(Item& item);
 
     // window_view_controls.cpp: the controls, their places and their texts' fit.

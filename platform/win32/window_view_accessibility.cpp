@@ -83,6 +83,10 @@ void WindowView::announceChange(Item& item)
     AccessibleFacts facts;
     if (!accessibleFacts(item.handle, facts))
         return;
+    if (facts.name != item.announcedName) { // the model renamed it (a new unit, a result over its limit)
+        item.announcedName = facts.name;
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, item.handle, OBJID_CLIENT, CHILDID_SELF);
+    }
     if (facts.hasValue && facts.value != item.announcedValue) {
         item.announcedValue = facts.value;
         NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, item.handle, OBJID_CLIENT, CHILDID_SELF);

@@ -11,7 +11,9 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,6 +52,15 @@ public:
     ~MaterialDriver() override { close(); }
     MaterialWindow model;
 };
+
+// The windows a name change was announced for, by an event hook in this thread.
+std::vector<HWND> renamed;
+
+void CALLBACK onNameChange(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    if (object == OBJID_CLIENT && child == CHILDID_SELF)
+        renamed.push_back(window);
+}
 
 std::wstring className(HWND window)
 {
@@ -112,6 +123,21 @@ TEST(AnyWindow, AWrittenNumberIsAReadOnlyFieldThatReadsAsItsSpokenName)
     // A plain label stays static text.
     EXPECT_EQ(className(d.handle(d.model.wallCaption)), L"Static");
     EXPECT_EQ(readAccessible(d.handle(d.model.wallCaption)).role, ROLE_SYSTEM_STATICTEXT);
+}
+
+TEST(AnyWindow, ANewSpokenNameIsReadAndAnnounced)
+{
+    MaterialDriver d;
+    HWND wall = d.handle(d.model.wall);
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, onNameChange,
+                                         GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    renamed.clear();
+    d.model.wall.describe("Wall thickness, inches", &d.model.wallCaption, Role::WrittenNumber);
+    d.pump();
+    UnhookWinEvent(hook);
+    EXPECT_EQ(readAccessible(wall).name, L"Wall thickness, inches");
+    EXPECT_EQ(std::count(renamed.begin(), renamed.end(), wall), 1);
 }
 
 TEST(AnyWindow, ABoldButtonOutsideAModeSetIsNotChecked)
