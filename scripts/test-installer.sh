@@ -4,9 +4,10 @@
 # release and a newer version of the same sources), the MSI's tables read with
 # msiinfo, then in a fresh Wine prefix on a private display everything goes
 # through Wine's msiexec, silently (/qn): install, the installed program
-# started and left by Exit, a rebuild of the same version and a newer version
+# started and left by Exit, the Pipe Run shortcut opened and its window
+# closed, a rebuild of the same version and a newer version
 # installed over it, the older one refused over the newer, and uninstall.
-# Files, shortcut and registry are read afterwards from outside the installer.
+# Files, shortcuts and registry are read afterwards from outside the installer.
 # Exits non-zero on the first step that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -59,10 +60,16 @@ done
 [ "$(property "${update[1]}" UpgradeCode)" = "$upgrade_code" ] || fail "the newer MSI has another UpgradeCode"
 [ "$(property "${update[1]}" ProductCode)" != "$(property "${release[1]}" ProductCode)" ] ||
   fail "the two builds share a ProductCode"
-# Name, target, description and icon of the Start-menu shortcut.
-msiinfo export "${release[1]}" Shortcut | tr -d '\r' |
-  awk -F'\t' '$2 == "ProgramMenuFolder" && $3 == "Orvandel" && $5 == "[INSTALLDIR]orvandel.exe" && $7 != "" && $9 != "" { found = 1 }
-    END { exit !found }' || fail "no Start-menu shortcut Orvandel to [INSTALLDIR]orvandel.exe with a description and icon"
+# Name, target, arguments, description and icon of the two Start-menu shortcuts.
+shortcut_row() { # shortcut_row NAME ARGUMENTS
+  msiinfo export "${release[1]}" Shortcut | tr -d '\r' | awk -F'\t' -v name="$1" -v arguments="$2" '
+    $2 == "ProgramMenuFolder" && ($3 == name || $3 ~ "\\|" name "$") && $5 == "[INSTALLDIR]orvandel.exe" &&
+    $6 == arguments && $7 != "" && $9 != "" { found = 1 }
+    END { exit !found }'
+}
+shortcut_row Orvandel "" || fail "no Start-menu shortcut Orvandel to [INSTALLDIR]orvandel.exe with a description and icon"
+shortcut_row "Pipe Run" --pipe-run ||
+  fail "no Start-menu shortcut Pipe Run to [INSTALLDIR]orvandel.exe --pipe-run with a description and icon"
 
 step "Wine prefix and display"
 start_wine_session "$PWD/build/windows/installer/wineprefix"
@@ -86,9 +93,9 @@ entries() {
     END { flush() }'
 }
 settings_now() { wine reg query "$settings" 2>/dev/null | tr -d '\r' | grep -E '^    (Top|Left) ' | sort; }
-shortcut_now() {
-  local s programs='Microsoft/Windows/Start Menu/Programs'
-  for s in "$WINEPREFIX/drive_c/ProgramData/$programs/Orvandel.lnk" "$WINEPREFIX"/drive_c/users/*/"AppData/Roaming/$programs/Orvandel.lnk"; do
+shortcut_now() { # shortcut_now [NAME]: the shortcut NAME.lnk (Orvandel.lnk) in a Start-menu Programs folder
+  local s programs='Microsoft/Windows/Start Menu/Programs' name=${1:-Orvandel}
+  for s in "$WINEPREFIX/drive_c/ProgramData/$programs/$name.lnk" "$WINEPREFIX"/drive_c/users/*/"AppData/Roaming/$programs/$name.lnk"; do
     [ -f "$s" ] && echo "$s"
   done
   return 0
@@ -118,6 +125,14 @@ link_icon=$(grep -o 'C:\\windows\\Installer\\{[^}]*}\\orvandel\.ico' <<<"$link_s
 cmp "$(winepath -u "$link_icon")" app/win32/orvandel.ico || fail "the shortcut's icon $link_icon is not the program's"
 echo "shortcut icon: $link_icon"
 [ -z "$(settings_now)" ] || fail "settings exist before the program ever ran"
+pipe_link=$(shortcut_now "Pipe Run")
+[ -n "$pipe_link" ] || fail "no Pipe Run.lnk in a Start-menu Programs folder"
+grep -qaF 'C:\Program Files\Orvandel\orvandel.exe' "$pipe_link" || fail "the Pipe Run shortcut does not point at the installed program"
+pipe_link_strings=$(strings -a -el "$pipe_link")
+grep -qxF -- '--pipe-run' <<<"$pipe_link_strings" || fail "the Pipe Run shortcut does not start it with --pipe-run"
+grep -qF 'Size one run of water pipe' <<<"$pipe_link_strings" || fail "the Pipe Run shortcut has no description"
+grep -q 'orvandel\.ico' <<<"$pipe_link_strings" || fail "the Pipe Run shortcut has no icon"
+echo "shortcut: ${pipe_link#"$WINEPREFIX/"}, arguments --pipe-run"
 
 step "the installed program, started from its path, typed into, left by Exit"
 start_program 'C:\Program Files\Orvandel\orvandel.exe' || fail "the installed program"
@@ -127,6 +142,24 @@ stored=$(settings_now)
 echo "stored: $(tr -s ' \n' ' ' <<<"$stored")"
 grep -q '^    Top    REG_SZ    [0-9]' <<<"$stored" && grep -q '^    Left    REG_SZ    [0-9]' <<<"$stored" ||
   fail "the program left no position in $settings"
+
+step "the Pipe Run shortcut, opened as from the Start menu, closed by its Close button"
+# start /wait opens the shortcut as the shell does and returns when the program ends.
+timeout 120 wine start /wait "$(winepath -w "$pipe_link")" >/dev/null 2>&1 &
+starter=$!
+pipe_window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pipe Run$' | head -n 1) || true
+[ -n "$pipe_window" ] || fail "the Pipe Run shortcut showed no Pipe Run window"
+sleep 1
+[ -z "$(xdotool search --onlyvisible --name '^Orvandel$' 2>/dev/null || true)" ] || fail "the Pipe Run shortcut showed the main window"
+xdotool windowfocus "$pipe_window"
+sleep 0.5
+xdotool key --delay 80 shift+Tab Return # Shift+Tab from the series is Close
+rc=0
+wait "$starter" || rc=$?
+[ "$rc" = 0 ] || fail "the program did not end when its only window, Pipe Run, was closed ($rc)"
+pipe_stored=$(wine reg query 'HKCU\Software\Orvandel\PipeRun' /v Left 2>/dev/null | tr -d '\r' | awk '$1 == "Left" { print $3 }')
+[ -n "$pipe_stored" ] || fail "the Pipe Run window stored no position"
+echo "closed: the program ended, the Pipe Run window stored Left=$pipe_stored"
 
 step "a rebuild of $version over the first build"
 cp "${release[1]}" "$work/first.msi"
@@ -180,9 +213,9 @@ step "uninstall silently"
 rc=$(run_msiexec /x "${update[1]}" uninstall)
 [ "$rc" = 0 ] || fail "msiexec /x exited with $rc"
 [ ! -e "$installed" ] || fail "Program Files\\Orvandel is still there: $(ls -A "$installed")"
-[ -z "$(shortcut_now)" ] || fail "the shortcut is still there: $(shortcut_now)"
+[ -z "$(shortcut_now)$(shortcut_now "Pipe Run")" ] || fail "a shortcut is still there: $(shortcut_now) $(shortcut_now "Pipe Run")"
 [ -z "$(entries)" ] || fail "the Uninstall entry is still there: $(entries)"
 [ "$(settings_now)" = "$stored" ] || fail "uninstalling touched the user's settings: '$(settings_now)'"
-echo "gone: Program Files\\Orvandel, the shortcut and the Uninstall entry; kept: $settings"
+echo "gone: Program Files\\Orvandel, both shortcuts and the Uninstall entry; kept: $settings"
 
 step "done"

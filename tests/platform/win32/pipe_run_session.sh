@@ -28,6 +28,9 @@ wait_gone() {
 }
 
 step "Pipe Run window: opened from the main window's menu, read by a screen reader"
+# Keyboard only, but for the clicks that bring the main window back: under
+# Wine 8 a window the program brings to the front gets the keyboard but not
+# the window manager's focus, which a click on the main window then needs.
 wine reg delete "$pipe_run_registry" /f >/dev/null 2>&1 || true
 wine "$exe" &
 program=$!
@@ -39,9 +42,8 @@ else
   timeout 10 xdotool windowfocus "$main" || fail "the window took no focus"
   sleep 0.5
   typed 100 # into the focused l/min field: DN 32 at 2 m/s
-  field=$(probe -w Orvandel where "Flow, litres per minute" || true)
-  right_click ${field:-0 0}
-  press r # the menu's last item, "Pipe Run…", by its access key
+  press shift+F10 # the field's menu, from the keyboard
+  press r         # its last item, "Pipe Run…", by its access key
   pipe=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pipe Run$' | head -n 1) || true
   [ -n "$pipe" ] || fail "the field's menu did not open the Pipe Run window"
   sleep 0.5
@@ -122,7 +124,7 @@ LINES
     grep -qxF "$line" "$work/heard" || fail "no name change '$line'; heard: $(cat "$work/heard")"
   done
   [ "$(grep -c '^name: Loss over the limit |' "$work/heard")" = 1 ] || fail "the status was announced more than once"
-  import -window "$pipe" -frame "$work/pipe-run.png"
+  timeout 30 import -window "$pipe" -frame "$work/pipe-run.png" || fail "no picture of the Pipe Run window"
 
   # Copy report, read by another Windows process: Windows line ends throughout.
   press Tab Tab Tab Tab Tab space # over the roughness, the limits and the units to Copy report
@@ -167,16 +169,26 @@ text | Length, feet | 98.4252 | focusable
 LINES
   press Tab Tab Tab Tab Tab; typed 77 # the length
   to_main() { timeout 10 xdotool mousemove --window "$main" 200 5 click 1; sleep 0.5; } # a click on it: it comes to the top
-  to_main
-  press ctrl+r
-  sleep 0.5
-  [ "$(timeout 5 xdotool search --onlyvisible --name '^Pipe Run$' | wc -l)" = 1 ] || fail "a second Pipe Run window"
-  top=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //')
-  [ "$((top))" = "$((pipe))" ] || fail "Ctrl+R left the open Pipe Run window beneath"
-  [ "$(probe foreground)" = "Pipe Run" ] || fail "Ctrl+R left '$(probe foreground)' in the foreground"
-  pipe_run_tree "Ctrl+R again" <<'LINES'
+  # brought_back HOW: the one open Pipe Run window is on top and in the foreground, as it was left.
+  brought_back() {
+    sleep 0.5
+    [ "$(timeout 5 xdotool search --onlyvisible --name '^Pipe Run$' | wc -l)" = 1 ] || fail "$1 opened a second Pipe Run window"
+    local top
+    top=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //')
+    [ "$((top))" = "$((pipe))" ] || fail "$1 left the open Pipe Run window beneath"
+    [ "$(probe foreground)" = "Pipe Run" ] || fail "$1 left '$(probe foreground)' in the foreground"
+    pipe_run_tree "$1" <<'LINES'
 text | Length, feet | 77 | focusable focused
 LINES
+  }
+  to_main
+  press ctrl+r
+  brought_back "Ctrl+R again"
+  to_main
+  result=$(probe -w Orvandel where "Nominal diameter, result" || true)
+  right_click ${result:-0 0}
+  press r # a result's menu ends with the same item
+  brought_back "a result's menu"
 
   # The program ends from the main window: the open Pipe Run window is stored.
   to_main
