@@ -5,7 +5,6 @@
 #include "window/form1.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,11 +20,10 @@ PipeRunOpener::PipeRunOpener(SettingsStore& settings, const Form1& main, QWidget
     m_action->setShortcutContext(Qt::WindowShortcut);
     connect(m_action, &QAction::triggered, this, &PipeRunOpener::open);
     mainView.addAction(m_action);
-    // However the program ends (Exit, the main window's close box, the end of
-    // the session), an open Pipe Run window stores its settings first.
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &PipeRunOpener::closeOpenWindow);
 }
 
+// However the program ends (Exit, the main window's close box, the end of the
+// session), an open Pipe Run window stores its settings as it goes.
 PipeRunOpener::~PipeRunOpener() { closeOpenWindow(); }
 
 void PipeRunOpener::open()
