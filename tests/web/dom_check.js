@@ -72,13 +72,20 @@ if (ready !== "ended") {
   }
 }
 
+// Where the page's focus is, and where a key goes that the focused place
+// does not keep: the model's focused control (key_routing.js).
+const describe = (el) => ({
+  value: el && "value" in el ? String(el.value) : "",
+  start: el && typeof el.selectionStart === "number" ? el.selectionStart : null,
+  end: el && typeof el.selectionEnd === "number" ? el.selectionEnd : null,
+  index: el && el.tagName === "SELECT" ? el.selectedIndex : null,
+});
 const active = document.activeElement;
+const keyTarget = snapshot.focus ? document.getElementById(snapshot.focus) : null;
 const state = {
   active: active && active !== document.body ? active.id : "",
-  value: active && "value" in active ? String(active.value) : "",
-  start: active && typeof active.selectionStart === "number" ? active.selectionStart : null,
-  end: active && typeof active.selectionEnd === "number" ? active.selectionEnd : null,
-  index: active && active.tagName === "SELECT" ? active.selectedIndex : null,
+  ...describe(active),
+  keyTarget: keyTarget ? {id: keyTarget.id, ...describe(keyTarget)} : null,
   visible,
   lists,
 };

@@ -41,6 +41,12 @@ CARET_KEYS = [
     ("Escape", [Keys.ESCAPE]), ("Enter", [Keys.ENTER]),
 ]
 
+# Keys that a result with the page's focus keeps: they move its selection.
+SELECTION_KEYS = [
+    ("Home", [Keys.HOME]), ("End", [Keys.END]), ("Shift+Left", [Keys.SHIFT, Keys.ARROW_LEFT]),
+    ("Shift+Home", [Keys.SHIFT, Keys.HOME]), ("Right", [Keys.ARROW_RIGHT]),
+]
+
 # Keys that choose in a focused select without opening its list.
 CHOOSER_KEYS = [
     ("Up", Keys.ARROW_UP), ("Down", Keys.ARROW_DOWN), ("Down", Keys.ARROW_DOWN), ("Home", Keys.HOME),
@@ -72,6 +78,20 @@ class Step:
 
 
 class WebSessionRunner:
+    """Sessions of the main window. The controls it knows by their parts, and
+    the buttons that end what it runs, are attributes that a runner for other
+    windows sets for its own."""
+
+    entries = ENTRIES
+    choosers = CHOOSERS
+    buttons = BUTTONS
+    # Each button that ends the window, and the one a click aimed at it mostly goes to instead.
+    instead_of_ending = {"Exit": "Command_Flow"}
+    # Clicks that move the focus into a field the way Tab does, selecting its text.
+    selecting_clicks = ("click Command_",)
+    # The window started alone, by the page's address; "" for the main window.
+    alone = ""
+
     def __init__(self, browser, url, rng, separator, verbose=False):
         self.browser = browser
         self.driver = browser.driver
@@ -85,6 +105,7 @@ class WebSessionRunner:
         self.actions = 0
         self.clipboard = None  # what this runner's own copies put there
         self.state = None
+        self.window = ""       # the window the page shows
 
     # -- the page --------------------------------------------------------
 
@@ -101,6 +122,7 @@ class WebSessionRunner:
         except AssertionError as problem:
             self.fail(str(problem))
         self.state = result["state"]
+        self.window = result["snapshot"].get("window", "")
         self.check_selection(step)
         self.ready = result["ready"]
         self.recorded.append((len(self.script) - 1, step.words, result["snapshot"]))
@@ -109,10 +131,10 @@ class WebSessionRunner:
         """A field the focus reaches by Tab or by the program (a mode button)
         holds its whole text selected, so that typing replaces it."""
         last = step.model[-1] if step.model else ""
-        if not (last in ("tab", "shifttab") or last.startswith("click Command_")):
+        if not (last in ("tab", "shifttab") or last.startswith(self.selecting_clicks)):
             return
         state = self.state
-        if state["active"] in ENTRIES and state["value"] and (state["start"], state["end"]) != (0, len(state["value"])):
+        if state["active"] in self.entries and state["value"] and (state["start"], state["end"]) != (0, len(state["value"])):
             self.fail(f"{state['active']} got the focus by {last}, but its text is not all selected "
                       f"(selection {state['start']}..{state['end']} of {len(state['value'])})")
 
@@ -122,7 +144,8 @@ class WebSessionRunner:
 
     def start(self, how):
         self.browser.wait_ready()
-        self.check(Step(how + f", decimal separator '{self.separator}'", f"start {self.separator}"))
+        self.check(Step(how + f", decimal separator '{self.separator}'",
+                        f"start {self.separator} {self.alone}".rstrip()))
 
     def element(self, name):
         return self.driver.find_element("id", name)
@@ -182,13 +205,14 @@ class WebSessionRunner:
 
     def keystroke(self):
         focused = self.state["active"]
-        if focused in ENTRIES:
-            return self.editing_key(focused)
-        if focused in CHOOSERS:
+        if focused in self.entries:
+            return self.editing_key(focused, self.state)
+        if focused in self.choosers:
             return self.chooser_key(focused)
-        if focused in BUTTONS:
+        if focused in self.buttons:
             return self.button_key(focused)
-        if focused and self.rng.randrange(2):
+        roll = self.rng.randrange(4)
+        if focused and roll == 0:
             # A result the person clicked into: its text copied, to be pasted into a field.
             self.keys(Keys.CONTROL, "a")
             self.keys(Keys.CONTROL, "c")
@@ -196,11 +220,30 @@ class WebSessionRunner:
                 self.clipboard = self.state["value"]
             return Step(f"pressed Ctrl+A and Ctrl+C in {focused}, which shows {shown_text(self.state['value'])}",
                         "focus")
-        self.keys("5")
-        return Step(f"typed '5' with the focus on {focused or 'nothing'}", "focus")
+        if focused and roll == 1:
+            name, keys = self.rng.choice(SELECTION_KEYS)
+            self.keys(*keys)
+            return Step(f"pressed {name} in {focused}, which keeps it", "focus")
+        # Any other key goes where the model's focus is, as if the page's were there.
+        target = self.state["keyTarget"]
+        where = f"with the page's focus on {focused or 'nothing'}, "
+        if target is None:
+            self.keys("5")
+            return Step(where + "typed '5', which has nowhere to go", "focus")
+        if target["id"] in self.entries:
+            step = self.editing_key(target["id"], target, passed_on=True)
+        elif target["id"] in self.choosers:
+            step = self.chooser_key(target["id"], passed_on=True)
+        else:
+            step = self.button_key(target["id"])
+        step.words = where + step.words
+        return step
 
-    def editing_key(self, field):
-        value, start, end = self.state["value"], self.state["start"], self.state["end"]
+    def editing_key(self, field, state, passed_on=False):
+        """A key in the entry `field`, whose text and selection `state` holds;
+        `passed_on` when the key arrives where the page's focus is not the
+        field's and so can only be one that is passed on."""
+        value, start, end = state["value"], state["start"], state["end"]
         if start is None:
             self.fail(f"{field} has no caret: it is not a text field")
         if self.rng.randrange(100) < 60:
@@ -208,6 +251,8 @@ class WebSessionRunner:
             self.keys(c)
             return Step(f"typed '{c}' into {field}", f"type {field} {escaped(value[:start] + c + value[end:])}")
         roll = self.rng.randrange(10)
+        if passed_on and roll >= 7:
+            roll = self.rng.randrange(7)  # caret keys stay with the place that has the page's focus
         if roll < 4:
             self.keys(Keys.BACKSPACE)
             text = value[:start] + value[end:] if start != end else value[:max(0, start - 1)] + value[start:]
@@ -226,6 +271,8 @@ class WebSessionRunner:
         """Ctrl+C, Ctrl+X or Ctrl+V. The clipboard holds only what this
         session copied, so that a replayed seed pastes the same."""
         key = self.rng.choice("cxv" if self.clipboard is not None else "cx")
+        if key == "c" and self.state["active"] != field:
+            key = "x"  # Ctrl+C stays with the result that has the page's focus
         self.keys(Keys.CONTROL, key)
         words = f"pressed Ctrl+{key.upper()} in {field}"
         text = value
@@ -238,15 +285,16 @@ class WebSessionRunner:
                 text = value[:start] + value[end:]
         return Step(words, f"type {field} {escaped(text)}")
 
-    def chooser_key(self, chooser):
-        name, key = self.rng.choice(CHOOSER_KEYS)
+    def chooser_key(self, chooser, passed_on=False):
+        # Keys that move a selection stay with the place that has the page's focus.
+        name, key = self.rng.choice(CHOOSER_KEYS[-4:] if passed_on else CHOOSER_KEYS)
         self.keys(key)
         index = self.driver.execute_script("return document.getElementById(arguments[0]).selectedIndex", chooser)
         return Step(f"pressed {name} on {chooser}, which shows item {index}", f"choose {chooser} {index}")
 
     def button_key(self, button):
         roll = self.rng.randrange(100)
-        if button == "Exit" and roll < 75 and self.rng.randrange(3) != 0:
+        if button in self.instead_of_ending and roll < 75 and self.rng.randrange(3) != 0:
             roll = 99  # keep sessions long enough to matter
         if roll < 75:
             name, key = ("Space", Keys.SPACE) if roll < 45 else ("Enter", Keys.ENTER)
@@ -262,8 +310,8 @@ class WebSessionRunner:
         aimed = None
         if self.rng.randrange(4) != 0:
             aimed = self.rng.choice(self.state["visible"])
-            if aimed == "Exit" and self.rng.randrange(4) != 0:  # keep sessions long enough to matter
-                aimed = "Command_Flow"
+            if aimed in self.instead_of_ending and self.rng.randrange(4) != 0:  # keep sessions long enough to matter
+                aimed = self.instead_of_ending[aimed]
         point = self.driver.execute_script(harness.page_script("control_at.js"), aimed,
                                            self.rng.random(), self.rng.random())
         x, y, target = point["x"], point["y"], point["target"]
@@ -273,18 +321,18 @@ class WebSessionRunner:
         if not target:
             self.click_at(x, y)
             return Step(words, "focus")
-        if target in CHOOSERS:
+        if target in self.choosers:
             return self.choose_in_list(target)
-        if target in BUTTONS:
+        if target in self.buttons:
             roll = self.rng.randrange(10)
             if roll == 0:
                 # Pressed, then let go off the button: it takes the focus but is not clicked.
-                away = self.element("Label1")
+                away = self.element(self.away())
                 actions = ActionBuilder(self.driver, duration=0)
                 actions.pointer_action.move_to_location(x, y).pointer_down().move_to(away).pointer_up()
                 actions.perform()
                 return Step(f"pressed {target} at {x},{y} and let go off it", f"focus {target}")
-            if roll == 1:
+            if roll == 1 and not self.closes(target):
                 actions = ActionBuilder(self.driver, duration=0)
                 actions.pointer_action.move_to_location(x, y).double_click()
                 actions.perform()
@@ -293,7 +341,7 @@ class WebSessionRunner:
             return Step(words, f"click {target}")
         before = self.state["active"]
         self.click_at(x, y)
-        if target in ENTRIES:
+        if target in self.entries:
             return Step(words, f"focus {target}")
         # A caption labels its field: a click on it puts the focus there.
         after, labelled = self.driver.execute_script(
@@ -304,20 +352,29 @@ class WebSessionRunner:
             return Step(words + f", which labels {labelled}", f"focus {labelled}")
         return Step(words, f"focus {target}")
 
+    def away(self):
+        """A label of the window showing, to let go of a pressed button over."""
+        return "Label1"
+
+    def closes(self, button):
+        """Whether a click on the button takes its window away, so that a
+        second click of a double click lands on whatever shows next."""
+        return False
+
     def click_at(self, x, y):
         actions = ActionBuilder(self.driver, duration=0)
         actions.pointer_action.move_to_location(x, y).click()
         actions.perform()
 
     def choose_in_list(self, chooser=None):
-        shown = [c for c in CHOOSERS if c in self.state["visible"]]
+        shown = [c for c in self.choosers if c in self.state["visible"]]
         if not chooser:
             if not shown:
                 return self.mouse_click()
             chooser = self.rng.choice(shown)
         # Another item than the chosen one: WebDriver's click on the chosen
         # item does nothing at all, where a person's would focus the list.
-        index = self.rng.randrange(13)
+        index = self.rng.randrange(len(Select(self.element(chooser)).options) - 1)
         if 0 <= self.state["lists"][chooser] <= index:
             index += 1
         Select(self.element(chooser)).select_by_index(index)
@@ -348,6 +405,8 @@ class WebSessionRunner:
 
 def differences(page, native):
     problems = []
+    if page.get("window", native["window"]) != native["window"]:
+        return [f"the page shows {page.get('window')}, the native run {native['window']}"]
     if (page.get("focus") or "") != native["focus"]:
         problems.append(f"focus on {page.get('focus') or 'nothing'} in the page, on {native['focus'] or 'nothing'} natively")
     for name, want in native["controls"].items():
