@@ -54,7 +54,7 @@ trap cleanup EXIT
 start_wine_session "$root/wineprefix"
 
 failed=0
-for suite in core/tst_core window/tst_window modes/tst_modes session/tst_session platform/win32/tst_form_window; do
+for suite in core/tst_core window/tst_window modes/tst_modes session/tst_session platform/win32/tst_window_view; do
   step "$suite"
   if ! timeout 900 wine "$root/tree/tests/$suite.exe" --gtest_brief=1 2>&1 | tr -d '\r'; then
     echo "FAILED under Wine: $suite" >&2

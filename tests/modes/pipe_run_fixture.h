@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pipe_run_check.h"
+
 #include "modes/pipe_run_calculation.h"
 #include "modes/pipe_run_handlers.h"
 #include "window/memory_settings_store.h"
@@ -33,17 +35,3 @@ struct PipeRunSession {
     PipeRunHandlers handlers;
     PipeRunRecorder recorder;
 };
-
-// Every result the window shows, in the order of PipeRunOutcome.
-inline std::vector<std::string> shownResults(const PipeRun& w)
-{
-    return {w.ResultSize.text(), w.OutsideWall.text(),   w.InsideDiameter.text(), w.Velocity.text(),
-            w.Reynolds.text(),   w.Regime.text(),        w.FrictionFactor.text(), w.LossPerLength.text(),
-            w.RunLoss.text(),    w.Head.text(),          w.SmallestSize.text()};
-}
-
-inline std::vector<std::string> outcomeResults(const PipeRunOutcome& o)
-{
-    return {o.size,           o.outsideByWall, o.insideDiameter, o.velocity, o.reynolds, o.regime,
-            o.frictionFactor, o.lossPerLength, o.runLoss,        o.head,     o.smallestSize};
-}

@@ -4,13 +4,11 @@
 // the two flow fields agree, and an over-limit mark shows in words and in
 // the spoken name together. PIPE_RUN_SEED repeats a run; a failure prints
 // the seed and the actions that led to it.
+#include "pipe_run_check.h"
 #include "pipe_run_fixture.h"
-
-#include "modes/pipe_run_units.h"
 
 #include <cstdlib>
 #include <random>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -70,73 +68,6 @@ private:
     std::mt19937 m_random;
 };
 
-// The entries as the window shows them, read here from the controls.
-PipeRunEntries shownEntries(const PipeRunSession& s)
-{
-    const PipeRun& w = s.window;
-    const bool us = w.Units.listIndex() == 1;
-    const bool second = &s.handlers.leadingFlow() == &w.Flow2;
-    PipeRunEntries e;
-    e.series = static_cast<std::size_t>(w.Series.listIndex());
-    e.size = static_cast<std::size_t>(w.PipeSize.listIndex());
-    e.units = us ? UnitSystem::Us : UnitSystem::Si;
-    e.separator = w.decimalSeparator();
-    e.flow = second ? w.Flow2.text() : w.Flow1.text();
-    // The flow units each field is labelled with.
-    const FlowUnit first = us ? FlowUnit::UsGallonsPerMinute : FlowUnit::LitresPerMinute;
-    const FlowUnit other = us ? FlowUnit::LitresPerMinute : FlowUnit::CubicMetresPerHour;
-    e.flowUnit = second ? other : first;
-    e.temperature = w.Temperature.text();
-    e.length = w.Length.text();
-    e.lossCoefficients = w.Fittings.text();
-    e.roughness = w.Roughness.text();
-    e.velocityLimit = w.VelocityLimit.text();
-    e.lossLimit = w.LossLimit.text();
-    return e;
-}
-
-// What must hold after every action; the first broken rule, or "".
-std::string broken(const PipeRunSession& s)
-{
-    const PipeRun& w = s.window;
-    static const std::regex nonNumber("\\b(inf|nan)\\b|[0-9][eE][-+]?[0-9]", std::regex::icase);
-    for (const Control* c : w.controls()) {
-        if (dynamic_cast<const EntryField*>(c))
-            continue; // what the user typed
-        const std::string text = c->displayText() + " " + c->spokenName();
-        if (std::regex_search(text, nonNumber))
-            return c->name() + " shows " + text;
-    }
-    if (w.Series.listIndex() < 0 || w.PipeSize.listIndex() < 0 || w.Units.listIndex() < 0)
-        return "a chooser shows nothing";
-    const PipeRunEntries e = shownEntries(s);
-    const PipeRunOutcome o = CalculatePipeRun(e);
-    if (shownResults(w) != outcomeResults(o))
-        return "results differ from a fresh calculation";
-    if (w.Status.caption() != o.status)
-        return "status '" + w.Status.caption() + "' is not '" + o.status + "'";
-    const bool second = &s.handlers.leadingFlow() == &w.Flow2;
-    const bool us = e.units == UnitSystem::Us;
-    const FlowUnit other = second ? (us ? FlowUnit::UsGallonsPerMinute : FlowUnit::LitresPerMinute)
-                                  : (us ? FlowUnit::LitresPerMinute : FlowUnit::CubicMetresPerHour);
-    const std::string converted = ConvertedFlowText(e.flow, e.flowUnit, other, e.separator);
-    if ((second ? w.Flow1.text() : w.Flow2.text()) != converted)
-        return "the flow fields disagree";
-    const struct {
-        const ResultField& field;
-        const Label& mark;
-        bool over;
-    } limited[] = {{w.Velocity, w.VelocityMark, o.velocityOverLimit},
-                   {w.LossPerLength, w.LossPerLengthMark, o.lossOverLimit}};
-    for (const auto& l : limited) {
-        const bool marked = !l.mark.caption().empty();
-        const bool spoken = l.field.spokenName().find("over the limit") != std::string::npos;
-        if (marked != l.over || spoken != l.over)
-            return l.field.name() + ": over-limit mark, spoken name and calculation disagree";
-    }
-    return {};
-}
-
 TEST(PipeRunSession, RandomActionsKeepTheWindowTrue)
 {
     const char* fromEnvironment = std::getenv("PIPE_RUN_SEED");
@@ -152,7 +83,7 @@ TEST(PipeRunSession, RandomActionsKeepTheWindowTrue)
         std::vector<std::string> history;
         for (int step = 0; step < kActions; ++step) {
             ASSERT_NO_THROW(history.push_back(driver.act(s.window)));
-            const std::string problem = broken(s);
+            const std::string problem = PipeRunBroken(s.window, s.handlers);
             if (!problem.empty()) {
                 std::string trail;
                 for (std::size_t i = history.size() > 12 ? history.size() - 12 : 0; i < history.size(); ++i)
@@ -165,7 +96,7 @@ TEST(PipeRunSession, RandomActionsKeepTheWindowTrue)
         s.window.close();
         PipeRunSession again{store, session % 2 ? ',' : '.'};
         again.window.start();
-        const UnitSystem units = shownEntries(s).units;
+        const UnitSystem units = ShownPipeRunEntries(s.window, s.handlers).units;
         const struct {
             const EntryField& field;
             RunEntry entry;

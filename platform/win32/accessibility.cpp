@@ -1,4 +1,4 @@
-#include "platform/win32/accessible_control.h"
+#include "platform/win32/accessibility.h"
 
 #include <commctrl.h>
 #include <oleacc.h>

@@ -1,32 +1,23 @@
-// Creating the Win32 controls for the model's controls, and placing them.
-#include "platform/win32/form_window.h"
+// Creating the Win32 controls for the model's controls, placing them, and
+// fitting their texts.
+#include "platform/win32/window_view.h"
 
-#include "core/pipe_flow.h"
-#include "platform/win32/dpi.h"
-#include "platform/win32/form_window_shared.h"
+#include "platform/win32/cut_text.h"
+#include "platform/win32/text_fit.h"
 #include "platform/win32/utf.h"
-#include "window/form1.h"
+#include "platform/win32/window_classes.h"
+#include "window/window.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <string>
 
-using namespace form_window;
+using namespace window_classes;
 
-HFONT FormWindow::fontFor(const Font& font)
-{
-    const auto key = std::make_tuple(font.family, font.pointSize, font.bold);
-    auto it = m_fonts.find(key);
-    if (it == m_fonts.end())
-        it = m_fonts.emplace(key, CreatePointFont(Widen(font.family).c_str(), font.pointSize, font.bold, m_dpi)).first;
-    return it->second;
-}
-
-void FormWindow::createControl(Control& control)
+void WindowView::createControl(Control& control)
 {
     HWND parent = control.frame() ? m_items.at(control.frame()).handle : m_window;
-    const std::wstring name = Widen(control.name());
     Item item;
     item.control = &control;
     auto child = [&](DWORD exStyle, const wchar_t* cls, const std::wstring& text, DWORD style) {
@@ -41,7 +32,6 @@ void FormWindow::createControl(Control& control)
         // No WS_CLIPCHILDREN: the box covers the whole container, so the
         // container must paint the background the box leaves open.
         item.handle = child(WS_EX_CONTROLPARENT, kFrameClass, L"", 0);
-        SetWindowLongPtrW(item.handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormWindow::frameProc));
         const auto& frame = static_cast<const Frame&>(control);
         item.groupBox = CreateWindowExW(0, L"BUTTON", Widen(frame.caption()).c_str(),
                                         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0, 0, 0, item.handle, nullptr,
@@ -53,9 +43,10 @@ void FormWindow::createControl(Control& control)
         break;
     case ControlKind::Label: {
         const auto& label = static_cast<const Label&>(control);
-        if (&label == &m_form.Label18) {
-            // The inside diameter is a result too: a borderless read-only field
-            // that looks like a label but can be selected and copied like the others.
+        if (label.role() == Role::WrittenNumber) {
+            // A number the program writes into a label is a result too: a
+            // borderless read-only field that looks like a label but can be
+            // selected and copied like the others.
             item.handle = child(0, L"EDIT", Widen(label.caption()), ES_LEFT | ES_AUTOHSCROLL | ES_READONLY | ES_NOHIDESEL);
             SendMessageW(item.handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
             MakeResultField(item.handle, *this);
@@ -67,12 +58,11 @@ void FormWindow::createControl(Control& control)
         break;
     }
     case ControlKind::EntryField:
-        item.handle = child(WS_EX_CLIENTEDGE, L"EDIT", Widen(ModelText(control)), WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL);
+        item.handle = child(WS_EX_CLIENTEDGE, L"EDIT", Widen(control.displayText()), WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL);
         break;
-    case ControlKind::DnChooser:
+    case ControlKind::Chooser:
+        // Its items come with its first change (controlChanged), as a new list would.
         item.handle = child(0, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST);
-        for (std::string_view label : DN_SERIES)
-            SendMessageW(item.handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(label).c_str()));
         break;
     case ControlKind::ResultField:
         // Read-only and never focused, but selectable so that a result can be copied.
@@ -81,17 +71,10 @@ void FormWindow::createControl(Control& control)
         break;
     }
     if (control.isFocusable())
-        SetWindowSubclass(item.handle, &FormWindow::controlProc, kControlSubclass, reinterpret_cast<DWORD_PTR>(this));
+        SetWindowSubclass(item.handle, &WindowView::controlProc, kControlSubclass, reinterpret_cast<DWORD_PTR>(this));
     if (control.kind() == ControlKind::Label || control.kind() == ControlKind::ResultField ||
-        control.kind() == ControlKind::EntryField) {
-        TTTOOLINFOW tool{};
-        tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = parent;
-        tool.uId = reinterpret_cast<UINT_PTR>(item.handle);
-        tool.lpszText = const_cast<wchar_t*>(L"");
-        SendMessageW(m_toolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
+        control.kind() == ControlKind::EntryField)
+        m_toolTips.add(item.handle);
     ServeAccessible(item.handle, *this);
     if (item.groupBox)
         ServeAccessible(item.groupBox, *this);
@@ -99,21 +82,20 @@ void FormWindow::createControl(Control& control)
     m_controls[item.handle] = &control;
 }
 
-void FormWindow::layout()
+void WindowView::layout()
 {
-    auto px = [this](int twips) { return TwipsToPixels(twips, m_dpi); };
     for (auto& [control, item] : m_items) {
         const Twips& g = control->geometry();
-        SendMessageW(item.handle, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(control->font())), FALSE);
+        SendMessageW(item.handle, WM_SETFONT, reinterpret_cast<WPARAM>(m_fonts.font(control->font())), FALSE);
         switch (control->kind()) {
         case ControlKind::Frame:
             SetWindowPos(item.handle, nullptr, px(g.left), px(g.top), px(g.width), px(g.height),
                          SWP_NOZORDER | SWP_NOACTIVATE);
-            SendMessageW(item.groupBox, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(control->font())), FALSE);
+            SendMessageW(item.groupBox, WM_SETFONT, reinterpret_cast<WPARAM>(m_fonts.font(control->font())), FALSE);
             // Beneath the controls it frames.
             SetWindowPos(item.groupBox, HWND_BOTTOM, 0, 0, px(g.width), px(g.height), SWP_NOACTIVATE);
             break;
-        case ControlKind::DnChooser: {
+        case ControlKind::Chooser: {
             // A drop-down list's height is its closed field plus the open list:
             // the field is made the designed height, the list shows eight items.
             const auto row = static_cast<int>(SendMessageW(item.handle, CB_GETITEMHEIGHT, 0, 0));
@@ -138,4 +120,50 @@ void FormWindow::layout()
         fitText(item);
     }
     InvalidateRect(m_window, nullptr, TRUE);
+}
+
+bool WindowView::isSelectable(const Item& item) const
+{
+    return item.control->kind() == ControlKind::ResultField || item.control->role() == Role::WrittenNumber;
+}
+
+bool WindowView::isNumberField(const Item& item) const
+{
+    return item.control->kind() == ControlKind::EntryField || isSelectable(item);
+}
+
+bool WindowView::textFits(const Item& item) const
+{
+    return isNumberField(item) ? EditTextFits(item.handle) : LabelTextFits(item.handle);
+}
+
+void WindowView::fitText(const Item& item)
+{
+    const ControlKind kind = item.control->kind();
+    if (kind != ControlKind::Label && kind != ControlKind::ResultField && kind != ControlKind::EntryField)
+        return;
+    // The room the text has: an edit's formatting rectangle, a label's client area.
+    RECT room;
+    if (isNumberField(item))
+        SendMessageW(item.handle, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+    else
+        GetClientRect(item.handle, &room);
+    HFONT chosen = FittingFont(item.handle, room.right - room.left, item.control->font(), m_fonts);
+    // Set only when it changes, so that typing into an entry keeps its caret and scroll.
+    if (reinterpret_cast<HFONT>(SendMessageW(item.handle, WM_GETFONT, 0, 0)) != chosen)
+        SendMessageW(item.handle, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), FALSE);
+    InvalidateRect(item.handle, nullptr, TRUE);
+    updateToolTip(item);
+}
+
+void WindowView::updateToolTip(const Item& item)
+{
+    // The whole text, only where it is shown cut.
+    m_toolTips.setText(item.handle, textFits(item) ? std::wstring() : Widen(item.control->displayText()));
+}
+
+std::wstring WindowView::toolTipFor(const Control& control) const
+{
+    const Item* item = itemFor(control);
+    return item ? m_toolTips.text(item->handle) : std::wstring();
 }

@@ -8,8 +8,4 @@
 class Win32ProgramEnd : public ProgramEnd {
 public:
     void endProgram() override;
-    bool hasEnded() const { return m_ended; }
-
-private:
-    bool m_ended = false;
 };

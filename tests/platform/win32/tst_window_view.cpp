@@ -1,6 +1,6 @@
 // The Win32 window through its real controls: what a person's keystrokes,
 // clicks and focus moves do, checked on the controls' own texts; and how they
-// look (tst_registry_position.cpp has the position kept in the registry).
+// look (tst_settings_store.cpp has the position kept in the registry).
 #include "window_harness.h"
 
 #include "platform/win32/dpi.h"
@@ -88,7 +88,7 @@ void expectControlsShowModel(const WindowHarness& h)
 
 } // namespace
 
-TEST(FormWindow, StartsInDnModeWithTheFocusInTheFlowField)
+TEST(WindowView, StartsInDnModeWithTheFocusInTheFlowField)
 {
     WindowHarness h;
     EXPECT_EQ(h.focused(), &h.form.ComboLPM_DN);
@@ -104,7 +104,7 @@ TEST(FormWindow, StartsInDnModeWithTheFocusInTheFlowField)
     expectControlsShowModel(h);
 }
 
-TEST(FormWindow, TheCurrentModesButtonIsDrawnBold)
+TEST(WindowView, TheCurrentModesButtonIsDrawnBold)
 {
     // Drawn, not only handed a font: the caption's ink follows the mode.
     WindowHarness h;
@@ -117,7 +117,7 @@ TEST(FormWindow, TheCurrentModesButtonIsDrawnBold)
     EXPECT_GT(boldDn, regularDn * 6 / 5) << boldDn << " against " << regularDn;
 }
 
-TEST(FormWindow, OneKeystrokeRecalculatesAndConvertsBothWays)
+TEST(WindowView, OneKeystrokeRecalculatesAndConvertsBothWays)
 {
     WindowHarness h;
     h.type(L"36"); // the focus selected the "0", so typing replaces it
@@ -140,7 +140,7 @@ TEST(FormWindow, OneKeystrokeRecalculatesAndConvertsBothWays)
     expectControlsShowModel(h);
 }
 
-TEST(FormWindow, PasteCutAndUndoReachTheModel)
+TEST(WindowView, PasteCutAndUndoReachTheModel)
 {
     WindowHarness h;
     WindowHarness::setClipboardText(L"100");
@@ -156,7 +156,7 @@ TEST(FormWindow, PasteCutAndUndoReachTheModel)
     expectControlsShowModel(h);
 }
 
-TEST(FormWindow, TabAndShiftTabFollowTheModelsOrderAndShowTheFocus)
+TEST(WindowView, TabAndShiftTabFollowTheModelsOrderAndShowTheFocus)
 {
     WindowHarness h;
     const Control* forward[] = {&h.form.ComboMPH_DN, &h.form.ComboVelocity_DN, &h.form.Command_Flow,
@@ -174,7 +174,7 @@ TEST(FormWindow, TabAndShiftTabFollowTheModelsOrderAndShowTheFocus)
     EXPECT_EQ(h.focused(), &h.form.Command_DN);
 }
 
-TEST(FormWindow, EnterAndSpacePressAFocusedButton)
+TEST(WindowView, EnterAndSpacePressAFocusedButton)
 {
     WindowHarness h;
     for (int i = 0; i < 3; ++i)
@@ -194,7 +194,7 @@ TEST(FormWindow, EnterAndSpacePressAFocusedButton)
     EXPECT_EQ(h.focused(), &h.form.ComboLPM_Velocity);
 }
 
-TEST(FormWindow, LeavingAFieldRunsTheResetRule)
+TEST(WindowView, LeavingAFieldRunsTheResetRule)
 {
     WindowHarness h;
     h.type(L"abc");
@@ -207,7 +207,7 @@ TEST(FormWindow, LeavingAFieldRunsTheResetRule)
     EXPECT_EQ(h.form.FocusMPH_DN, 1);
 }
 
-TEST(FormWindow, ModeSwitchCarriesTheValuesOver)
+TEST(WindowView, ModeSwitchCarriesTheValuesOver)
 {
     WindowHarness h;
     h.type(L"100");
@@ -233,7 +233,7 @@ TEST(FormWindow, ModeSwitchCarriesTheValuesOver)
     expectControlsShowModel(h);
 }
 
-TEST(FormWindow, ControlsSitAndLookAsDesigned)
+TEST(WindowView, ControlsSitAndLookAsDesigned)
 {
     WindowHarness h;
     struct Row {
@@ -290,7 +290,7 @@ TEST(FormWindow, ControlsSitAndLookAsDesigned)
     EXPECT_LE(footer.right, client.right);
 }
 
-TEST(FormWindow, ResultFieldsUseTheTooltipColoursAndNeverTakeTheFocus)
+TEST(WindowView, ResultFieldsUseTheTooltipColoursAndNeverTakeTheFocus)
 {
     // A tooltip colour unlike any other, so that the field can only show it by asking for it.
     const INT element = COLOR_INFOBK;
@@ -321,7 +321,7 @@ TEST(FormWindow, ResultFieldsUseTheTooltipColoursAndNeverTakeTheFocus)
     EXPECT_EQ(h.text(h.form.ComboLPM_DN), L"36");
 }
 
-TEST(FormWindow, ExitAndTheCloseBoxStoreThePositionAndEnd)
+TEST(WindowView, ExitAndTheCloseBoxStoreThePositionAndEnd)
 {
     for (bool viaCloseBox : {false, true}) {
         WindowHarness h;
@@ -339,7 +339,7 @@ TEST(FormWindow, ExitAndTheCloseBoxStoreThePositionAndEnd)
     }
 }
 
-TEST(FormWindow, ACommaLocaleWritesResultsWithAComma)
+TEST(WindowView, ACommaLocaleWritesResultsWithAComma)
 {
     wchar_t saved[8] = {};
     GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, 8);

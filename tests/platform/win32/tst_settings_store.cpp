@@ -3,12 +3,13 @@
 #include "window_harness.h"
 
 #include "platform/win32/dpi.h"
-#include "platform/win32/registry_settings_store.h"
+#include "platform/win32/settings_store.h"
 #include "platform/win32/window_placement.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 // The registry store on a key of the test's own, removed afterwards.
 class RegistryPosition : public ::testing::Test {
@@ -133,24 +134,24 @@ TEST_F(RegistryPosition, AWindowOffEveryMonitorComesWhollyOntoAWorkAreaAndStaysT
     }
 }
 
+// The shared rule over Win32 rectangles, which give right and bottom edges, not sizes.
 TEST(WindowPlacement, KeepsTheTitleBarOnTheNearestWorkArea)
 {
-    const RECT areas[] = {{0, 0, 1000, 700}, {1000, 0, 2000, 700}};
+    const std::vector<Rect> areas = {{0, 0, 1000, 700}, {1000, 0, 1000, 700}};
     struct Row {
         RECT outer;
-        int nearest;
         POINT expected;
     };
     const Row rows[] = {
-        {{100, 100, 500, 400}, 0, {100, 100}},      // already whole on a monitor
-        {{1100, 100, 1500, 400}, 1, {1100, 100}},   // on the second one
-        {{-500, -300, -100, 0}, 0, {0, 0}},         // above and left of everything
-        {{1900, 600, 2300, 900}, 1, {1600, 400}},   // over the far corner
-        {{800, 100, 1200, 400}, 0, {600, 100}},     // across the seam: onto the nearest whole
-        {{100, 100, 1300, 900}, 0, {0, 0}},         // larger than the area: the title bar first
+        {{100, 100, 500, 400}, {100, 100}},     // already whole on a monitor
+        {{1100, 100, 1500, 400}, {1100, 100}},  // on the second one
+        {{-500, -300, -100, 0}, {0, 0}},        // above and left of everything
+        {{1900, 600, 2300, 900}, {1600, 400}},  // over the far corner
+        {{800, 100, 1200, 400}, {600, 100}},    // across the seam: onto the first of two as near
+        {{100, 100, 1300, 900}, {0, 0}},        // larger than the area: the title bar first
     };
     for (const Row& row : rows) {
-        const POINT p = PlaceOnWorkArea(row.outer, areas, 2, row.nearest);
+        const POINT p = PlaceOnWorkArea(row.outer, areas);
         EXPECT_EQ(p.x, row.expected.x) << row.outer.left << "," << row.outer.top;
         EXPECT_EQ(p.y, row.expected.y) << row.outer.left << "," << row.outer.top;
     }

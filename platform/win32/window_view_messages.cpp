@@ -1,110 +1,61 @@
 // What the window and its controls are told by the system: commands, keys,
 // focus, moves and the end of the session, each handed to the model.
-#include "platform/win32/form_window.h"
+#include "platform/win32/window_view.h"
 
 #include "platform/win32/cut_text.h"
 #include "platform/win32/dpi.h"
-#include "platform/win32/form_window_shared.h"
 #include "platform/win32/result_field.h"
 #include "platform/win32/utf.h"
+#include "platform/win32/window_classes.h"
 #include "platform/win32/window_text.h"
-#include "window/form1.h"
+#include "window/window.h"
 
 #include <commctrl.h>
 
-using namespace form_window;
+using namespace window_classes;
 
-void FormWindow::resultSelected(HWND field)
-{
-    clearResultSelections(field);
-    m_pendingResult = field;
-    // One selection shows at a time: the focused entry's gives way.
-    HWND focus = GetFocus();
-    const Item* focused = itemFor(focus);
-    if (focused && focused->control->kind() == ControlKind::EntryField) {
-        DWORD start = 0;
-        DWORD end = 0;
-        SendMessageW(focus, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-        if (start != end)
-            SendMessageW(focus, EM_SETSEL, end, end);
-    }
-}
-
-void FormWindow::clearResultSelections(HWND except)
-{
-    for (const auto& [control, item] : m_items)
-        if (isSelectable(item) && item.handle != except)
-            ClearResultSelection(item.handle);
-    if (m_pendingResult != except)
-        m_pendingResult = nullptr;
-}
-
-void FormWindow::showKeyboardFocus()
+void WindowView::showKeyboardFocus()
 {
     SendMessageW(m_window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
 
-void FormWindow::handleCommand(HWND from, WORD code)
+void WindowView::handleCommand(HWND from, WORD code)
 {
     Item* item = itemFor(from);
-    if (!item || m_form.ended())
+    if (!item || m_model.ended())
         return;
     Control& control = *item->control;
     switch (control.kind()) {
     case ControlKind::EntryField:
         // Keystrokes, paste, cut and undo all end here; the model's own writes do not.
         if (code == EN_CHANGE && !m_writing)
-            m_form.type(static_cast<EntryField&>(control), Narrow(WindowText(from)));
+            m_model.type(static_cast<EntryField&>(control), Narrow(WindowText(from)));
         break;
-    case ControlKind::DnChooser:
+    case ControlKind::Chooser:
         if (code == CBN_SELCHANGE) {
-            auto& chooser = static_cast<DnChooser&>(control);
-            m_form.choose(chooser, static_cast<int>(SendMessageW(from, CB_GETCURSEL, 0, 0)));
+            auto& chooser = static_cast<Chooser&>(control);
+            m_model.choose(chooser, static_cast<int>(SendMessageW(from, CB_GETCURSEL, 0, 0)));
             controlChanged(chooser); // shows the model's choice should it have refused this one
         }
         break;
     case ControlKind::Button:
         if (code == BN_CLICKED)
-            m_form.click(static_cast<Button&>(control));
+            m_model.click(static_cast<Button&>(control));
         break;
     default:
         break;
     }
 }
 
-LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK WindowView::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = reinterpret_cast<WindowView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self)
         return DefWindowProcW(window, message, wParam, lParam);
     return self->handleMessage(message, wParam, lParam);
 }
 
-LRESULT CALLBACK FormWindow::frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    // What the controls in a frame tell their parent belongs to the window.
-    switch (message) {
-    case WM_COMMAND:
-    case WM_NOTIFY:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORLISTBOX:
-        return SendMessageW(GetAncestor(window, GA_ROOT), message, wParam, lParam);
-    case WM_ERASEBKGND:
-    case WM_PRINTCLIENT: {
-        // Also for the group box, which asks for its parent's background to draw on.
-        RECT client;
-        GetClientRect(window, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
-        return 1;
-    }
-    default:
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-}
-
-LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT WindowView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND:
@@ -123,7 +74,7 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETFOCUS:
         // Activation gives the focus to the window; it belongs to the model's control.
-        if (const Control* focused = m_form.focused()) {
+        if (const Control* focused = m_model.focused()) {
             m_settingFocus = true;
             SetFocus(handleFor(*focused));
             m_settingFocus = false;
@@ -138,15 +89,12 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (outer.left == m_placedAt.x && outer.top == m_placedAt.y)
             break;
         m_placedAt = {outer.left, outer.top};
-        m_form.moveWindow(PixelsToTwips(outer.left, m_dpi), PixelsToTwips(outer.top, m_dpi));
+        m_model.moveWindow(PixelsToTwips(outer.left, dpi()), PixelsToTwips(outer.top, dpi()));
         break;
     }
     case WM_DPICHANGED: {
         // Moved onto a monitor of another DPI: fonts and twips follow it.
-        m_dpi = HIWORD(wParam);
-        for (auto& [key, font] : m_fonts)
-            DeleteObject(font);
-        m_fonts.clear();
+        m_fonts.setDpi(HIWORD(wParam));
         layout();
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(m_window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
@@ -162,10 +110,10 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ENDSESSION:
         // Signing out ends the program without WM_CLOSE; the position is kept all the same.
         if (wParam)
-            m_form.close();
+            m_model.close();
         return 0;
     case WM_CLOSE:
-        m_form.close(); // stores the position and ends the program; closing is never refused
+        m_model.close(); // stores the position and ends the program; closing is never refused
         return 0;
     default:
         break;
@@ -173,13 +121,13 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(m_window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK FormWindow::controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+LRESULT CALLBACK WindowView::controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                          DWORD_PTR data)
 {
-    auto* self = reinterpret_cast<FormWindow*>(data);
+    auto* self = reinterpret_cast<WindowView*>(data);
     Item* item = self->itemFor(window);
     if (message == WM_NCDESTROY || !item) {
-        RemoveWindowSubclass(window, &FormWindow::controlProc, kControlSubclass);
+        RemoveWindowSubclass(window, &WindowView::controlProc, kControlSubclass);
         return DefSubclassProc(window, message, wParam, lParam);
     }
     bool handled = false;
@@ -187,7 +135,7 @@ LRESULT CALLBACK FormWindow::controlProc(HWND window, UINT message, WPARAM wPara
     return handled ? result : DefSubclassProc(window, message, wParam, lParam);
 }
 
-LRESULT FormWindow::handleControlKey(Item& item, UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
+LRESULT WindowView::handleControlKey(Item& item, UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
 {
     Control& control = *item.control;
     handled = true;
@@ -205,10 +153,10 @@ LRESULT FormWindow::handleControlKey(Item& item, UINT message, WPARAM wParam, LP
         // A focus move made by the system (mouse, activation) reaches the model;
         // should the model keep the focus elsewhere, the controls follow it.
         if (!m_settingFocus) {
-            m_form.focus(control);
-            if (m_form.focused() && m_form.focused() != &control) {
+            m_model.focus(control);
+            if (m_model.focused() && m_model.focused() != &control) {
                 m_settingFocus = true;
-                SetFocus(handleFor(*m_form.focused()));
+                SetFocus(handleFor(*m_model.focused()));
                 m_settingFocus = false;
             }
         }
@@ -219,14 +167,14 @@ LRESULT FormWindow::handleControlKey(Item& item, UINT message, WPARAM wParam, LP
             // The tab order is the model's.
             showKeyboardFocus();
             if (GetKeyState(VK_SHIFT) < 0)
-                m_form.pressShiftTab();
+                m_model.pressShiftTab();
             else
-                m_form.pressTab();
+                m_model.pressTab();
             return 0;
         }
         if (wParam == VK_RETURN && control.kind() == ControlKind::Button) {
             // Enter presses a focused button, as Space does.
-            m_form.click(static_cast<Button&>(control));
+            m_model.click(static_cast<Button&>(control));
             return 0;
         }
         if (control.kind() == ControlKind::EntryField && wParam != VK_SHIFT && wParam != VK_CONTROL &&
