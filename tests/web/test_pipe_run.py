@@ -117,6 +117,23 @@ class PipeRunWindow(unittest.TestCase):
         self.assertEqual(self.model()["window"], "PipeRun")
         self.assertFalse(self.has_link())
 
+    def test_the_worked_example_shows_the_figures_worked_out_by_hand(self):
+        # docs/pipe-run.md, "A worked example to repeat by hand": steel EN 10255
+        # medium DN 25, 2 m³/h of water at 70 °C, 30 m with ΣK = 5.
+        self.load("#pipe-run")
+        sizes = Select(self.driver.find_element("id", "PipeSize"))
+        sizes.select_by_index([o.text for o in sizes.options].index("DN 25"))
+        for field, value in (("Flow2", "2"), ("Temperature", "70"), ("Length", "30"), ("Fittings", "5")):
+            self.browser.type_into(field, value)
+        shown = {name: control["text"] for name, control in self.model()["controls"].items()}
+        self.assertEqual(
+            [shown[n] for n in ("InsideDiameter", "Velocity", "Reynolds", "Regime", "FrictionFactor",
+                                "LossPerLength", "LossPerLengthMark", "VelocityMark", "RunLoss", "Head",
+                                "SmallestSize", "Status")],
+            ["27.3", "0.95", "62800", "Turbulent", "0.0251", "405", "Over the limit", "", "14.35", "1.50", "DN 32",
+             "Loss over the limit"])
+        self.driver.find_element("css selector", ".window").screenshot(harness.output("pipe-run.png"))
+
     def load_url(self, url):
         self.driver.get("about:blank")
         self.browser.open(url)
