@@ -80,7 +80,7 @@ sleep 0.5
 xdotool key --clearmodifiers alt+F4 # openbox closes the active window, as its close box does
 ended "the entry"
 grep -qx 'Temperature=70' <<<"$settings" || fail "the Pipe Run window did not keep 70 °C: $settings"
-grep -qx '\[PipeRun\]' <<<"$settings" && grep -q '^Top=' <<<"$settings" || fail "no position stored: $settings"
+{ grep -qx '\[PipeRun\]' <<<"$settings" && grep -q '^Top=' <<<"$settings"; } || fail "no position stored: $settings"
 grep -qx '\[Settings\]' <<<"$settings" && fail "the main window stored a position, though it never showed"
 
 # On its own and ended by the session (SIGTERM): stored as the close box stores.
