@@ -23,9 +23,10 @@ shown_titles() {
   done | sort
 }
 
-# wait_titles EXPECTED: until the windows that show are exactly those (lines).
+# wait_titles EXPECTED: until the windows that show are exactly those (lines),
+# at most 30 s: a loaded machine can be slow to start the program.
 wait_titles() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ "$(shown_titles)" = "$1" ] && return 0
     sleep 0.1
   done
@@ -56,7 +57,7 @@ ended() {
 
 # focus_title TITLE: waits until that window has the keyboard.
 focus_title() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && return 0
     sleep 0.1
   done
