@@ -108,9 +108,9 @@ private slots:
         QVERIFY(menu);
         QAction* pipeRun = itemNamed(menu, QStringLiteral("pipe-run"));
         QVERIFY(pipeRun);
-        QCOMPARE(pipeRun->text(), QStringLiteral("Pipe Run\u2026"));
-        // The shortcut is shown beside it, and it is the last item, after the field's own.
-        QCOMPARE(pipeRun->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+R"));
+        // The shortcut is shown beside it (and read with it), and it is the last item, after the field's own.
+        QCOMPARE(pipeRun->text(), QStringLiteral("Pipe Run\u2026\tCtrl+R"));
+        QCOMPARE(pipeRun->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
         QCOMPARE(menu->actions().last(), pipeRun);
         QVERIFY(menu->actions().at(menu->actions().size() - 2)->isSeparator());
         const QPoint at = menu->actionGeometry(pipeRun).center();
