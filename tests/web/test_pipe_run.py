@@ -91,6 +91,19 @@ class PipeRunWindow(unittest.TestCase):
         harness.click(self.driver, LINK)
         self.assertEqual(self.model()["controls"]["Length"]["text"], "25")
 
+    def test_the_link_works_from_the_keyboard(self):
+        self.load()
+        focus_link = "document.getElementById(arguments[0]).focus()"
+        # Shift+Tab from the link goes back into the window, and the model's focus goes with it.
+        self.driver.execute_script(focus_link, LINK)
+        harness.actions(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        state = self.browser.check_page()
+        self.assertEqual(state["snapshot"]["window"], "Form1")
+        self.assertNotEqual(state["state"]["active"], LINK, "Shift+Tab stayed on the link")
+        self.driver.execute_script(focus_link, LINK)
+        harness.actions(self.driver).send_keys(Keys.ENTER).perform()
+        self.assertEqual(self.model()["window"], "PipeRun")
+
     def test_the_address_starts_it_alone_and_closing_it_ends_the_program(self):
         self.load("#pipe-run")
         self.assertEqual(self.model()["window"], "PipeRun")
