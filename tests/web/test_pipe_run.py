@@ -4,8 +4,6 @@ alone by the page's address and by the manifest's shortcut, where closing it
 ends the program; and Copy report, read back from the browser's clipboard by a
 real paste, against what the native model copies for the same entries."""
 
-import json
-import subprocess
 import unittest
 import urllib.parse
 
@@ -13,6 +11,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 import harness
+import native_replay
 
 LINK = "open-pipe-run"
 
@@ -27,11 +26,10 @@ document.body.append(area);
 
 def native_records(lines):
     """What the native model shows (and copies) after each line of a replay script."""
-    run = subprocess.run([harness.REPLAY], input="\n".join(lines) + "\n", capture_output=True, text=True,
-                         timeout=60)
-    if run.returncode != 0:
-        raise AssertionError(f"the native replay failed ({run.returncode}): {run.stderr}")
-    return [json.loads(line) for line in run.stdout.splitlines()]
+    records, status, errors = native_replay.replay(lines, timeout=60)
+    if status != 0:
+        raise AssertionError(f"the native replay failed ({status}): {errors}")
+    return records
 
 
 class PipeRunWindow(unittest.TestCase):
