@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Windows build and its tests: cross-compiles GoogleTest (Debian's source
-# copy) and the whole tree with MinGW-w64, runs the core, window, modes and
-# session suites and the Win32 binding tests under Wine on a private Xvfb, then
-# drives the real orvandel.exe from the X keyboard and mouse: reads back what it
-# stored in the registry, and what a screen reader reads over MSAA from another
+# copy) and the whole tree with MinGW-w64, runs the core, hydraulics, window,
+# modes (the Pipe Run window's model too) and session suites and the Win32
+# binding tests under Wine on a private Xvfb, then drives the real orvandel.exe
+# from the X keyboard and mouse: reads back what it stored in the registry, and what a screen reader reads over MSAA from another
 # process and what lands on the clipboard in every mode.
 #   --screenshot FILE  also keep the end-to-end run's screenshot there
 #                      (docs/windows.png for the README)
@@ -56,7 +56,8 @@ trap cleanup EXIT
 start_wine_session "$root/wineprefix"
 
 failed=0
-for suite in core/tst_core window/tst_window modes/tst_modes session/tst_session platform/win32/tst_window_view; do
+for suite in core/tst_core hydraulics/tst_hydraulics window/tst_window modes/tst_modes modes/tst_pipe_run session/tst_session \
+  platform/win32/tst_window_view; do
   step "$suite"
   if ! timeout 900 wine "$root/tree/tests/$suite.exe" --gtest_brief=1 2>&1 | tr -d '\r'; then
     echo "FAILED under Wine: $suite" >&2

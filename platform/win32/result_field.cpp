@@ -32,10 +32,14 @@ void showMenu(HWND edit, ResultFieldHost& host, LPARAM at)
     HMENU menu = CreatePopupMenu();
     AppendMenuW(menu, available, kCopy, L"&Copy");
     AppendMenuW(menu, available, kSelectAll, L"Select &All");
+    host.appendWindowCommands(menu);
     const UINT chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0, edit, nullptr);
     DestroyMenu(menu);
-    if (chosen != kCopy && chosen != kSelectAll)
+    if (chosen != kCopy && chosen != kSelectAll) {
+        if (chosen)
+            host.runWindowCommand(chosen);
         return;
+    }
     if (chosen == kSelectAll || !HasSelection(edit))
         SendMessageW(edit, EM_SETSEL, 0, -1);
     InvalidateRect(edit, nullptr, TRUE);

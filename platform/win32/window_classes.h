@@ -11,6 +11,7 @@ constexpr const wchar_t* kFrameClass = L"OrvandelFrame";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN; // fixed border, close box only
 constexpr DWORD kWindowExStyle = 0;
 constexpr UINT_PTR kControlSubclass = 0x4f46; // the subclass of focusable controls
+constexpr UINT kClosedMessage = WM_APP + 1;   // posted by a view to itself once its model has closed
 
 // Registers both classes for `instance`, once. The window class's procedure is
 // DefWindowProcW until a view sets its own; a frame's container hands what its

@@ -146,6 +146,10 @@ void WindowView::controlChanged(const Control& control)
                 m_pendingResult = nullptr;
         }
         fitText(item);
+        // A warning shows only while it says something: an empty one would be
+        // met by a screen reader as a nameless text.
+        if (control.role() == Role::Warning)
+            ShowWindow(item.handle, text.empty() ? SW_HIDE : SW_SHOWNA);
         break;
     }
     case ControlKind::Chooser: {

@@ -8,11 +8,21 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 class Window;
+
+// A command of the window as a whole: every field's context menu ends with it,
+// its shortcut shown beside it, and the shortcut works wherever the window's
+// focus is.
+struct WindowCommand {
+    std::wstring text; // the menu's words, '&' before the access key
+    wchar_t key = 0;   // held with Ctrl: 'R' for Ctrl+R
+    std::function<void()> run;
+};
 
 // The real window of any window model: a Win32 control for each of its
 // controls, chosen by what the control is (its kind and role), and kept in step
@@ -28,6 +38,15 @@ public:
     // Places the window (stored position, kept on a work area) and shows it
     // with the focus where the model has it.
     void show(int showCommand = SW_SHOWNORMAL);
+    // Shows the window the first time; after that restores and activates it.
+    void bringToFront();
+
+    // Each field's context menu offers the command, and Ctrl with its key runs it.
+    void addCommand(WindowCommand command);
+    // Runs once the model has closed a window that is not the program (the
+    // view has hidden), after the close has returned: the handler may take
+    // the view down.
+    void setClosedHandler(std::function<void()> handler) { m_closedHandler = std::move(handler); }
 
     HWND handle() const { return m_window; }
     // The window that shows a control (for a frame, its container), or null.
@@ -60,6 +79,13 @@ private:
     // window_view.cpp: the model's reports.
     void controlChanged(const Control& control) override;
     void focusChanged(const Control* focused) override;
+    void copyRequested(const std::string& text) override;
+    void windowClosed(const Window& window) override;
+
+    // window_view_commands.cpp: the window's commands in menus and keys.
+    void appendWindowCommands(HMENU menu) const override;
+    bool runWindowCommand(UINT id) override;
+    const WindowCommand* commandForKey(WPARAM virtualKey) const;
 
     // window_view_selection.cpp: one highlighted text at a time.
     void resultSelected(HWND field) override;
@@ -74,6 +100,7 @@ private:
     void createControl(Control& control);
     void layout();
     void fitText(const Item& item);
+    Font fontOf(const Control& control) const; // a warning's words bold, as emphasis beside them
     bool textFits(const Item& item) const;
     void updateToolTip(const Item& item);
     bool isSelectable(const Item& item) const; // result fields and written numbers
@@ -99,4 +126,6 @@ private:
     bool m_shown = false;
     bool m_comStarted = false;      // screen readers' calls arrive through COM on this thread
     POINT m_placedAt{};             // where the window was put or last seen, in pixels
+    std::vector<WindowCommand> m_commands;
+    std::function<void()> m_closedHandler;
 };

@@ -58,6 +58,14 @@ bool WindowView::accessibleFacts(HWND window, AccessibleFacts& facts) const
         break;
     case ControlKind::ResultField:
     case ControlKind::Label:
+        if (control.role() == Role::Status) {
+            // The status line is named by what it says, so that each new
+            // status raises a name change a screen reader announces.
+            facts.role = ROLE_SYSTEM_STATUSBAR;
+            facts.name = Widen(control.displayText());
+            facts.removedStates = STATE_SYSTEM_FOCUSABLE;
+            break;
+        }
         if (!isSelectable(*found)) { // a caption or unit: text to read, never focused
             facts.role = ROLE_SYSTEM_STATICTEXT;
             facts.removedStates = STATE_SYSTEM_FOCUSABLE;

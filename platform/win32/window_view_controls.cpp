@@ -86,7 +86,7 @@ void WindowView::layout()
 {
     for (auto& [control, item] : m_items) {
         const Twips& g = control->geometry();
-        SendMessageW(item.handle, WM_SETFONT, reinterpret_cast<WPARAM>(m_fonts.font(control->font())), FALSE);
+        SendMessageW(item.handle, WM_SETFONT, reinterpret_cast<WPARAM>(m_fonts.font(fontOf(*control))), FALSE);
         switch (control->kind()) {
         case ControlKind::Frame:
             SetWindowPos(item.handle, nullptr, px(g.left), px(g.top), px(g.width), px(g.height),
@@ -122,6 +122,14 @@ void WindowView::layout()
     InvalidateRect(m_window, nullptr, TRUE);
 }
 
+Font WindowView::fontOf(const Control& control) const
+{
+    Font font = control.font();
+    if (control.role() == Role::Warning)
+        font.bold = true;
+    return font;
+}
+
 bool WindowView::isSelectable(const Item& item) const
 {
     return item.control->kind() == ControlKind::ResultField || item.control->role() == Role::WrittenNumber;
@@ -148,7 +156,7 @@ void WindowView::fitText(const Item& item)
         SendMessageW(item.handle, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
     else
         GetClientRect(item.handle, &room);
-    HFONT chosen = FittingFont(item.handle, room.right - room.left, item.control->font(), m_fonts);
+    HFONT chosen = FittingFont(item.handle, room.right - room.left, fontOf(*item.control), m_fonts);
     // Set only when it changes, so that typing into an entry keeps its caret and scroll.
     if (reinterpret_cast<HFONT>(SendMessageW(item.handle, WM_GETFONT, 0, 0)) != chosen)
         SendMessageW(item.handle, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), FALSE);

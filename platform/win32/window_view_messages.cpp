@@ -4,6 +4,7 @@
 
 #include "platform/win32/cut_text.h"
 #include "platform/win32/dpi.h"
+#include "platform/win32/field_menu.h"
 #include "platform/win32/result_field.h"
 #include "platform/win32/utf.h"
 #include "platform/win32/window_classes.h"
@@ -113,7 +114,15 @@ LRESULT WindowView::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             m_model.close();
         return 0;
     case WM_CLOSE:
-        m_model.close(); // stores the position and ends the program; closing is never refused
+        // The model stores what it keeps and ends its window (the main window:
+        // the program); closing is never refused.
+        m_model.close();
+        return 0;
+    case kClosedMessage:
+        if (m_closedHandler) {
+            const std::function<void()> handler = m_closedHandler; // it may take this view down
+            handler();
+        }
         return 0;
     default:
         break;
@@ -163,6 +172,13 @@ LRESULT WindowView::handleControlKey(Item& item, UINT message, WPARAM wParam, LP
         return result;
     }
     case WM_KEYDOWN:
+        if (GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+            if (const WindowCommand* command = commandForKey(wParam)) {
+                const std::function<void()> run = command->run;
+                run();
+                return 0;
+            }
+        }
         if (wParam == VK_TAB) {
             // The tab order is the model's.
             showKeyboardFocus();
@@ -184,6 +200,8 @@ LRESULT WindowView::handleControlKey(Item& item, UINT message, WPARAM wParam, LP
     case WM_CHAR:
         if (wParam == L'\t' || wParam == L'\r' || wParam == L'\n')
             return 0; // handled on key down; the controls would only beep
+        if (wParam >= 1 && wParam <= 26 && commandForKey(L'A' + wParam - 1))
+            return 0; // a command's Ctrl+key, run on key down
         if (wParam == 0x03 && m_pendingResult && HasSelection(m_pendingResult)) {
             // Ctrl+C copies the result the person selected last; the focus stays.
             SendMessageW(m_pendingResult, WM_COPY, 0, 0);
@@ -210,6 +228,11 @@ LRESULT WindowView::handleControlKey(Item& item, UINT message, WPARAM wParam, LP
             clearResultSelections();
             if (GetFocus() != item.handle)
                 SetFocus(item.handle);
+            // The system's own menu, unless the window has commands to add to it.
+            if (!m_commands.empty()) {
+                ShowEntryMenu(item.handle, lParam, *this);
+                return 0;
+            }
         }
         break;
     default:

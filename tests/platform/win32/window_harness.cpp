@@ -14,18 +14,77 @@ WindowHarness::~WindowHarness() { close(); }
 
 void ViewDriver::open(Window& model)
 {
-    m_model = &model;
     model.start();
     window = std::make_unique<WindowView>(model, GetModuleHandleW(nullptr));
     window->show(SW_SHOWNORMAL);
-    SetForegroundWindow(window->handle());
+    drive(model, *window);
+}
+
+void ViewDriver::drive(Window& model, WindowView& view)
+{
+    m_model = &model;
+    m_view = &view;
+    SetForegroundWindow(view.handle());
     pump();
 }
 
 void ViewDriver::close()
 {
     window.reset();
+    m_view = nullptr;
     pump();
+}
+
+namespace {
+
+// What the menu reader does once the menu shows, from a timer that runs in the menu's own loop.
+struct MenuReading {
+    std::vector<std::wstring> items;
+    wchar_t choose = 0;
+    bool read = false;
+};
+MenuReading g_menu;
+
+void CALLBACK readMenu(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND shown = FindWindowW(L"#32768", nullptr); // the class of popup menus
+    if (!shown || !IsWindowVisible(shown))
+        return;
+    KillTimer(nullptr, timer);
+    auto menu = reinterpret_cast<HMENU>(SendMessageW(shown, MN_GETHMENU, 0, 0));
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+        if (state & MF_SEPARATOR) {
+            g_menu.items.emplace_back();
+            continue;
+        }
+        wchar_t text[128] = {};
+        GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
+        g_menu.items.push_back(state & MF_GRAYED ? L"[" + std::wstring(text) + L"]" : std::wstring(text));
+    }
+    g_menu.read = true;
+    if (g_menu.choose)
+        PostMessageW(shown, WM_CHAR, g_menu.choose, 0); // the item's access key, as typed
+    else
+        EndMenu();
+}
+
+} // namespace
+
+std::vector<std::wstring> ViewDriver::contextMenu(const Control& control, wchar_t choose)
+{
+    HWND h = handle(control);
+    RECT r;
+    GetWindowRect(h, &r);
+    g_menu = {};
+    g_menu.choose = choose;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, readMenu);
+    // Returns once the menu has closed and what was chosen has run.
+    SendMessageW(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    if (!g_menu.read)
+        KillTimer(nullptr, timer);
+    pump();
+    return g_menu.items;
 }
 
 std::wstring ViewDriver::text(const Control& control) const

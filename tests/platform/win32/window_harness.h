@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // The real window of any window model, driven by the messages a person's
 // input causes: key presses (key down, the character it types, key up) to the
@@ -22,9 +23,11 @@ public:
     ViewDriver(const ViewDriver&) = delete;
     ViewDriver& operator=(const ViewDriver&) = delete;
 
-    std::unique_ptr<WindowView> window;
+    std::unique_ptr<WindowView> window; // the view open() made
 
-    HWND handle(const Control& control) const { return window->handleFor(control); }
+    // The view driven: the one open() made, or the one given to drive().
+    WindowView& view() const { return *m_view; }
+    HWND handle(const Control& control) const { return m_view->handleFor(control); }
     std::wstring text(const Control& control) const;
     // The control that holds the Windows keyboard focus, or null.
     const Control* focused() const;
@@ -36,6 +39,11 @@ public:
     // Client x positions, left button held; answers what the control returned for the release.
     LRESULT drag(const Control& control, int fromX, int toX);
     void pump();
+    // Opens the control's context menu as a right-click on it does, and
+    // answers its items as the menu shows them ("" for a separator, a
+    // greyed item in brackets: "[Cu&t]"); then chooses the item with the
+    // access key `choose`, or with 0 closes the menu choosing nothing.
+    std::vector<std::wstring> contextMenu(const Control& control, wchar_t choose = 0);
 
     static std::wstring clipboardText();
     static void setClipboardText(const std::wstring& text);
@@ -43,12 +51,15 @@ public:
 protected:
     // Starts `model`, then builds its view and shows it in the foreground.
     void open(Window& model);
+    // Drives a view shown elsewhere (a started model's), brought to the foreground.
+    void drive(Window& model, WindowView& view);
     void close();
 
 private:
     void setModifiers(bool shift, bool control);
 
     const Window* m_model = nullptr;
+    WindowView* m_view = nullptr;
 };
 
 // One run of the main window, as the program starts it.
