@@ -13,14 +13,14 @@ Tab and Shift+Tab, Exit and start again, and reloads.
 """
 
 import collections
-import json
-import subprocess
 
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 import harness
+import native_replay
+from native_replay import shown_text
 
 ENTRIES = ["ComboVelocity_DN", "ComboLPM_DN", "ComboMPH_DN", "ComboLPM_Velocity", "ComboMPH_Velocity",
            "ComboVelocity_Flow"]
@@ -61,8 +61,6 @@ def escaped(text):
     return text.replace("\\", "\\\\").replace("\n", "\\n").replace("\r", "\\r").replace("\t", "\\t")
 
 
-def shown_text(text):
-    return json.dumps(text if len(text) <= 60 else text[:60] + f"...({len(text)} characters)")
 
 
 class Failure(AssertionError):
@@ -385,37 +383,17 @@ class WebSessionRunner:
     def compare_with_native(self):
         """Replays the written-down model calls through the native model and
         compares its record with the page's model after each browser action."""
-        run = subprocess.run([harness.REPLAY], input="\n".join(self.script) + "\n", capture_output=True,
-                             text=True, timeout=120)
-        if run.returncode == 2:
-            raise Failure("the native replay could not read the script: " + run.stderr)
-        native = [json.loads(line) for line in run.stdout.splitlines()]
+        native, status, errors = native_replay.replay(self.script)
+        if status == 2:
+            raise Failure("the native replay could not read the script: " + errors)
         for number, (line, words, page) in enumerate(self.recorded):
             expected = native[line]
-            problems = differences(page, expected)
+            problems = native_replay.differences(page, expected)
             if problems:
                 self.history.clear()
                 for _, w, _ in self.recorded[max(0, number - HISTORY_KEPT + 1):number + 1]:
                     self.history.append(w)
                 self.fail("after this action the page's model and the native model differ: " +
                           "; ".join(problems))
-        if run.returncode != 0:
-            raise Failure("the session oracle objects to the native replay of the page's session:\n" + run.stderr)
-
-
-def differences(page, native):
-    problems = []
-    if page.get("window", native["window"]) != native["window"]:
-        return [f"the page shows {page.get('window')}, the native run {native['window']}"]
-    if (page.get("focus") or "") != native["focus"]:
-        problems.append(f"focus on {page.get('focus') or 'nothing'} in the page, on {native['focus'] or 'nothing'} natively")
-    for name, want in native["controls"].items():
-        got = page["controls"].get(name)
-        if got is None:
-            problems.append(f"{name} is missing from the page's model")
-            continue
-        for key in ("text", "visible", "bold"):
-            if got[key] != want[key]:
-                problems.append(f"{name}.{key} is {shown_text(str(got[key]))} in the page, "
-                                f"{shown_text(str(want[key]))} natively")
-    return problems
+        if status != 0:
+            raise Failure("the session oracle objects to the native replay of the page's session:\n" + errors)
