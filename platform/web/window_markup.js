@@ -80,6 +80,7 @@ function makeWindow(design, digest) {
     (control.frame >= 0 ? elements[control.frame] : client).append(elements[index]);
   });
   linkCaptions(design, elements);
+  markLayoutRoles(design, elements);
   const title = element("h1", { className: "title" }, [
     element("img", { src: "orvandel-32.png", alt: "" }),
     element("span", { textContent: design.caption }),

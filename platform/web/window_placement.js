@@ -7,6 +7,8 @@ function fitWindow(windowBox, scaler) {
   windowBox.classList.remove("scaled");
   windowBox.style.transform = "";
   scaler.style.width = scaler.style.height = "";
+  // A layout that reflows the window to the screen's width asks for no scaling (style.css).
+  if (getComputedStyle(windowBox).getPropertyValue("--scale-to-fit").trim() === "0") return;
   const width = windowBox.offsetWidth;
   const height = windowBox.offsetHeight;
   const scale = Math.min(1, (document.documentElement.clientWidth - 8) / width);

@@ -16,12 +16,18 @@ function createWindowView(app, model) {
   let numbers = []; // the inputs that show a number: entries, results, written numbers
   let announcer = null;
   let keepPageFocus = false; // while the model hears of what was typed before it ran
+  let tapped = false; // while a button pressed by a finger is handled
+  let pending = null; // the field that has the model's focus but not the page's, after a tap
 
   // What the person does with a control reaches the model.
   function wire(made, control, index) {
     switch (control.kind) {
       case "Button":
-        made.addEventListener("click", () => model.click(index));
+        made.addEventListener("click", (event) => {
+          tapped = event.pointerType === "touch";
+          model.click(index);
+          tapped = false;
+        });
         made.addEventListener("keydown", (event) => {
           // Enter presses a focused button, once however long it is held; Space does natively.
           if (event.key !== "Enter" || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
@@ -98,7 +104,13 @@ function createWindowView(app, model) {
       if (target === client || target.tagName === "FIELDSET" || target.tagName === "LEGEND" || target.tagName === "SPAN")
         event.preventDefault();
     });
+    client.addEventListener("focusout", (event) => {
+      // The page's focus left for nowhere, the model's stays: its field keeps the outline and the keys.
+      if (!event.relatedTarget && event.target === elements[model.focused()] && event.target.tagName === "INPUT")
+        markPending(event.target);
+    });
     client.addEventListener("focusin", (event) => {
+      if (event.target === pending) markPending(null);
       const index = elements.indexOf(event.target);
       if (!settingFocus && index >= 0) model.focus(index);
       const held = elements[model.focused()];
@@ -171,8 +183,12 @@ function createWindowView(app, model) {
         break;
       }
     }
-    shown.style.setProperty("--left", pixels(model.left(index)) + "px"); // frames move when their mode shows
-    shown.style.setProperty("--top", pixels(model.top(index)) + "px");
+    // Frames move when their mode shows.
+    const left = pixels(model.left(index));
+    const top = pixels(model.top(index));
+    shown.style.setProperty("--left", left + "px");
+    shown.style.setProperty("--top", top + "px");
+    if (control.frame < 0) shown.style.setProperty("--order", windowOrder(left, top));
   }
 
   // The shown results in words, in the window's order: what the live region says.
@@ -187,9 +203,27 @@ function createWindowView(app, model) {
     return words.join(", ");
   }
 
+  function markPending(field) {
+    if (pending) pending.removeAttribute("data-focus-pending");
+    pending = field;
+    if (pending) pending.setAttribute("data-focus-pending", "");
+  }
+
   function focusOn(index) {
     const target = elements[index];
+    if (pending && pending !== target) markPending(null);
     if (!target || document.activeElement === target || keepPageFocus) return;
+    markPending(null);
+    if (tapped && target.tagName === "INPUT" && !target.readOnly) {
+      // A tap on a button moved the model's focus into a field: putting the
+      // page's there too would pop the screen keyboard up over the window.
+      // The field is outlined as focused, its text selected as the model
+      // has it; a tap on it or a key (key_routing.js) gives it the page's focus.
+      if (document.activeElement && document.activeElement !== document.body) document.activeElement.blur();
+      target.setSelectionRange(0, target.value.length);
+      markPending(target);
+      return;
+    }
     settingFocus = true;
     target.focus();
     settingFocus = false;

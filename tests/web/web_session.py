@@ -16,7 +16,9 @@ import collections
 import json
 import subprocess
 
+from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
@@ -78,13 +80,14 @@ class Step:
 
 
 class WebSessionRunner:
-    def __init__(self, browser, url, rng, separator, verbose=False):
+    def __init__(self, browser, url, rng, separator, verbose=False, touch=False):
         self.browser = browser
         self.driver = browser.driver
         self.url = url
         self.rng = rng
         self.separator = separator
         self.verbose = verbose
+        self.touch = touch  # clicks are taps of a finger, on a phone's screen
         self.history = collections.deque(maxlen=HISTORY_KEPT)
         self.script = []     # model calls, one a line, for the native replay
         self.recorded = []   # (index of the last model line of a step, step words, page snapshot)
@@ -118,6 +121,9 @@ class WebSessionRunner:
         if not (last in ("tab", "shifttab") or last.startswith("click Command_")):
             return
         state = self.state
+        if not state["active"] and state["keyTarget"]:
+            # After a tap the model's focus waits for the page's; the field's text is selected all the same.
+            state = dict(state["keyTarget"], active=state["keyTarget"]["id"])
         if state["active"] in ENTRIES and state["value"] and (state["start"], state["end"]) != (0, len(state["value"])):
             self.fail(f"{state['active']} got the focus by {last}, but its text is not all selected "
                       f"(selection {state['start']}..{state['end']} of {len(state['value'])})")
@@ -191,7 +197,8 @@ class WebSessionRunner:
         if focused in ENTRIES:
             return self.editing_key(focused, self.state)
         if focused in CHOOSERS:
-            return self.chooser_key(focused)
+            # A phone's list is its picker; keys are for a list on a desktop.
+            return self.choose_in_list(focused) if self.touch else self.chooser_key(focused)
         if focused in BUTTONS:
             return self.button_key(focused)
         roll = self.rng.randrange(4)
@@ -216,7 +223,7 @@ class WebSessionRunner:
         if target["id"] in ENTRIES:
             step = self.editing_key(target["id"], target, passed_on=True)
         elif target["id"] in CHOOSERS:
-            step = self.chooser_key(target["id"], passed_on=True)
+            step = self.choose_in_list(target["id"]) if self.touch else self.chooser_key(target["id"], passed_on=True)
         else:
             step = self.button_key(target["id"])
         step.words = where + step.words
@@ -295,6 +302,11 @@ class WebSessionRunner:
             aimed = self.rng.choice(self.state["visible"])
             if aimed == "Exit" and self.rng.randrange(4) != 0:  # keep sessions long enough to matter
                 aimed = "Command_Flow"
+            # On a phone's screen the window is longer than the screen: the person scrolls to the control.
+            self.driver.execute_script(
+                "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                "if (r.top < 0 || r.bottom > innerHeight) document.getElementById(arguments[0])"
+                ".scrollIntoView({block: 'center'});", aimed)
         point = self.driver.execute_script(harness.page_script("control_at.js"), aimed,
                                            self.rng.random(), self.rng.random())
         x, y, target = point["x"], point["y"], point["target"]
@@ -306,8 +318,12 @@ class WebSessionRunner:
             return Step(words, "focus")
         if target in CHOOSERS:
             return self.choose_in_list(target)
+        if self.touch:
+            return self.tap(x, y, target, words)
         if target in BUTTONS:
             roll = self.rng.randrange(10)
+            if roll == 0 and self.touch:
+                roll = 2  # a finger that slides off scrolls the page instead
             if roll == 0:
                 # Pressed, then let go off the button: it takes the focus but is not clicked.
                 away = self.element("Label1")
@@ -335,9 +351,45 @@ class WebSessionRunner:
             return Step(words + f", which labels {labelled}", f"focus {labelled}")
         return Step(words, f"focus {target}")
 
+    # Notes which control a click reaches: a finger's tap may reach another
+    # than the one under its centre (the browser's touch adjustment).
+    WATCH_CLICKS = """
+    if (!window.__clickWatch) {
+      window.__clickWatch = true;
+      document.addEventListener("click", (e) => {
+        const c = e.target.closest && e.target.closest("[data-kind]");
+        window.__clicked = c ? c.id : "";
+      }, true);
+    }
+    window.__clicked = null;
+    """
+
+    def tap(self, x, y, target, words):
+        """A tap at x, y, aimed at `target`, and what it amounts to: a click of
+        the button it reached, or the focus where it put it."""
+        before = self.state["active"]
+        self.driver.execute_script(self.WATCH_CLICKS)
+        self.click_at(x, y)
+        clicked, after = self.driver.execute_script(
+            "return [window.__clicked, document.activeElement ? document.activeElement.id : '']")
+        if clicked in BUTTONS:
+            return Step(words + (f", taken by {clicked}" if clicked != target else ""), f"click {clicked}")
+        if after != before and after in CHOOSERS:
+            # A tap that reaches a list opens its picker; this person closes it unchanged.
+            self.keys(Keys.ESCAPE)
+            return Step(words + f", which opens {after}'s picker, closed by Escape", f"focus {after}")
+        if after != before and after in ENTRIES + CHOOSERS + BUTTONS:
+            return Step(words + (f", which puts the focus in {after}" if after != target else ""), f"focus {after}")
+        return Step(words, f"focus {clicked or target}")
+
     def click_at(self, x, y):
-        actions = ActionBuilder(self.driver, duration=0)
-        actions.pointer_action.move_to_location(x, y).click()
+        if self.touch:
+            finger = PointerInput(interaction.POINTER_TOUCH, "finger")
+            actions = ActionBuilder(self.driver, mouse=finger, duration=0)
+            actions.pointer_action.move_to_location(x, y).pointer_down().pointer_up()
+        else:
+            actions = ActionBuilder(self.driver, duration=0)
+            actions.pointer_action.move_to_location(x, y).click()
         actions.perform()
 
     def choose_in_list(self, chooser=None):
