@@ -13,8 +13,6 @@ Tab and Shift+Tab, Exit and start again, and reloads.
 """
 
 import collections
-import json
-import subprocess
 
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
@@ -23,48 +21,17 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 import harness
+import native_replay
+from native_replay import shown_text
 
-ENTRIES = ["ComboVelocity_DN", "ComboLPM_DN", "ComboMPH_DN", "ComboLPM_Velocity", "ComboMPH_Velocity",
-           "ComboVelocity_Flow"]
-CHOOSERS = ["ComboDN_Velocity", "ComboDN_Flow"]
-MODE_BUTTONS = ["Command_DN", "Command_Velocity", "Command_Flow"]
-BUTTONS = MODE_BUTTONS + ["Exit"]
-
-# No "n" or "i": whatever "inf" or "nan" appears was written by the program.
-CHARACTERS = "0123456789012345678.,.,-+eEdD abxyz"
-
-# Keys in an entry field that leave its text as it is: they move the caret or
-# the selection, or mean nothing there. Enter must not submit anything.
-CARET_KEYS = [
-    ("Home", [Keys.HOME]), ("End", [Keys.END]), ("Left", [Keys.ARROW_LEFT]), ("Right", [Keys.ARROW_RIGHT]),
-    ("Shift+Left", [Keys.SHIFT, Keys.ARROW_LEFT]), ("Shift+Right", [Keys.SHIFT, Keys.ARROW_RIGHT]),
-    ("Shift+Home", [Keys.SHIFT, Keys.HOME]), ("Shift+End", [Keys.SHIFT, Keys.END]),
-    ("Ctrl+A", [Keys.CONTROL, "a"]), ("Up", [Keys.ARROW_UP]), ("Down", [Keys.ARROW_DOWN]),
-    ("Escape", [Keys.ESCAPE]), ("Enter", [Keys.ENTER]),
-]
-
-# Keys that a result with the page's focus keeps: they move its selection.
-SELECTION_KEYS = [
-    ("Home", [Keys.HOME]), ("End", [Keys.END]), ("Shift+Left", [Keys.SHIFT, Keys.ARROW_LEFT]),
-    ("Shift+Home", [Keys.SHIFT, Keys.HOME]), ("Right", [Keys.ARROW_RIGHT]),
-]
-
-# Keys that choose in a focused select without opening its list.
-CHOOSER_KEYS = [
-    ("Up", Keys.ARROW_UP), ("Down", Keys.ARROW_DOWN), ("Down", Keys.ARROW_DOWN), ("Home", Keys.HOME),
-    ("End", Keys.END), ("PageUp", Keys.PAGE_UP), ("PageDown", Keys.PAGE_DOWN),
-    ("'1'", "1"), ("'2'", "2"), ("'5'", "5"), ("'x'", "x"),
-]
+from session_vocabulary import (BUTTONS, CARET_KEYS, CHARACTERS, CHOOSER_KEYS, CHOOSERS, ENTRIES,
+                                SELECTION_KEYS)
 
 HISTORY_KEPT = 30
 
 
 def escaped(text):
     return text.replace("\\", "\\\\").replace("\n", "\\n").replace("\r", "\\r").replace("\t", "\\t")
-
-
-def shown_text(text):
-    return json.dumps(text if len(text) <= 60 else text[:60] + f"...({len(text)} characters)")
 
 
 class Failure(AssertionError):
@@ -411,14 +378,12 @@ class WebSessionRunner:
     def compare_with_native(self):
         """Replays the written-down model calls through the native model and
         compares its record with the page's model after each browser action."""
-        run = subprocess.run([harness.REPLAY], input="\n".join(self.script) + "\n", capture_output=True,
-                             text=True, timeout=120)
+        run, native = native_replay.replay(self.script)
         if run.returncode == 2:
             raise Failure("the native replay could not read the script: " + run.stderr)
-        native = [json.loads(line) for line in run.stdout.splitlines()]
         for number, (line, words, page) in enumerate(self.recorded):
             expected = native[line]
-            problems = differences(page, expected)
+            problems = native_replay.differences(page, expected)
             if problems:
                 self.history.clear()
                 for _, w, _ in self.recorded[max(0, number - HISTORY_KEPT + 1):number + 1]:
@@ -427,19 +392,3 @@ class WebSessionRunner:
                           "; ".join(problems))
         if run.returncode != 0:
             raise Failure("the session oracle objects to the native replay of the page's session:\n" + run.stderr)
-
-
-def differences(page, native):
-    problems = []
-    if (page.get("focus") or "") != native["focus"]:
-        problems.append(f"focus on {page.get('focus') or 'nothing'} in the page, on {native['focus'] or 'nothing'} natively")
-    for name, want in native["controls"].items():
-        got = page["controls"].get(name)
-        if got is None:
-            problems.append(f"{name} is missing from the page's model")
-            continue
-        for key in ("text", "visible", "bold"):
-            if got[key] != want[key]:
-                problems.append(f"{name}.{key} is {shown_text(str(got[key]))} in the page, "
-                                f"{shown_text(str(want[key]))} natively")
-    return problems
