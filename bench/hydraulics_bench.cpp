@@ -1,4 +1,4 @@
-// One full recalculation of the pipe-run window, as a keystroke will run it:
+// One full recalculation of the pipe-run window, as a keystroke runs it:
 // the entries read and checked, the water at the entered temperature, the
 // run through the chosen size, its texts, and the smallest size of the series
 // within the limits. Measured against one keystroke of the main window in the
@@ -9,8 +9,10 @@
 #include "hydraulics/pipe_series.h"
 #include "hydraulics/result_text.h"
 #include "modes/modes.h"
+#include "modes/pipe_run_handlers.h"
 #include "window/form1.h"
 #include "window/memory_settings_store.h"
+#include "window/pipe_run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +70,33 @@ void BM_PipeRun_RecalculationWholeSeries(benchmark::State& state)
     recalculate(state, {"2000", 5, 8}, {"2100", 5, 8}, "87.33", false);
 }
 BENCHMARK(BM_PipeRun_RecalculationWholeSeries);
+
+// One keystroke in the Pipe Run window through its model and handlers, as a
+// binding feeds it: the flow field's Change converts into the other flow
+// field, recalculates (the smallest-size search included) and writes every
+// result, mark and spoken name. The hand-worked run: steel EN 10255, 70 °C,
+// 30 m, ΣK 5, the smallest size within limits (DN 32 at 2 m³/h, 0.55 m/s).
+void BM_PipeRunWindow_Keystroke(benchmark::State& state)
+{
+    MemorySettingsStore store;
+    PipeRun window{store, '.'};
+    PipeRunHandlers handlers{window};
+    window.start();
+    window.type(window.Temperature, "70");
+    window.type(window.Length, "30");
+    window.type(window.Fittings, "5");
+    window.type(window.Flow2, "2");
+    if (window.Velocity.text() != "0.55" || window.ResultSize.text() != "DN 32") {
+        state.SkipWithError("the Pipe Run window did not compute its worked example");
+        return;
+    }
+    bool second = false;
+    for (auto _ : state) {
+        window.type(window.Flow2, second ? "2" : "2.5");
+        second = !second;
+    }
+}
+BENCHMARK(BM_PipeRunWindow_Keystroke);
 
 // The reference: one keystroke in the main window's DN mode through the model
 // (bench/model_bench.cpp measures it on its own as BM_Keystroke_DN_LitresPerMinute).

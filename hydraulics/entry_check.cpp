@@ -77,15 +77,6 @@ std::optional<EntryFault> fromZero(double value, double most)
     return std::nullopt;
 }
 
-constexpr double kLeastFlow = 1e-9; // m³/s
-constexpr double kMostFlow = 100;   // m³/s
-constexpr double kMostLength = 1e6; // m
-constexpr double kMostLossCoefficients = 1e4;
-constexpr double kMostRoughness = 5;               // mm
-constexpr double kMostVelocityLimit = 100;         // m/s
-constexpr double kMostLossLimit = 1e6;             // Pa/m
-constexpr double kMostLossLimitFeetPer100Feet = 1e4;
-
 // The entry's value in SI (the loss limit in US units stays in ft per 100 ft:
 // its Pa/m depend on the water), or its fault.
 Reading readEntry(RunEntry entry, std::string_view text, UnitSystem units, FlowUnit flowUnit)
@@ -134,6 +125,14 @@ Reading readEntry(RunEntry entry, std::string_view text, UnitSystem units, FlowU
 }
 
 } // namespace
+
+std::optional<double> EntryNumber(std::string_view text)
+{
+    const Reading r = readNumber(text);
+    if (r.fault)
+        return std::nullopt;
+    return r.value;
+}
 
 std::optional<EntryFault> CheckEntry(RunEntry entry, std::string_view text, UnitSystem units, FlowUnit flowUnit)
 {

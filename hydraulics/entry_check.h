@@ -68,6 +68,22 @@ struct EntryCheck {
 
 EntryCheck CheckEntries(const RunEntries& entries);
 
+// The bounds of the table above in SI (m³/s, m, mm, m/s, Pa/m; the US loss
+// limit in ft per 100 ft), for messages that state them.
+inline constexpr double kLeastFlow = 1e-9;
+inline constexpr double kMostFlow = 100;
+inline constexpr double kMostLength = 1e6;
+inline constexpr double kMostLossCoefficients = 1e4;
+inline constexpr double kMostRoughness = 5;
+inline constexpr double kMostVelocityLimit = 100;
+inline constexpr double kMostLossLimit = 1e6;
+inline constexpr double kMostLossLimitFeetPer100Feet = 1e4;
+
+// The number an entry text holds, read as the checks above read it (blanks
+// around it, "," or "."), in the text's own unit and without a range check;
+// none when the text is not one number.
+std::optional<double> EntryNumber(std::string_view text);
+
 // One entry alone, for marking each wrong entry: its fault, if any.
 std::optional<EntryFault> CheckEntry(RunEntry entry, std::string_view text, UnitSystem units,
                                      FlowUnit flowUnit = FlowUnit::LitresPerMinute);

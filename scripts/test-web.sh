@@ -6,8 +6,8 @@
 #   BUILD_DIR  a CMake build holding tests/session/session_replay (default
 #              build/test; built there if missing, or in build/web-replay)
 #   TEST       sessions, offline, phone, accessibility, any_window, load_error,
-#              long_numbers, key_routing, announcements, first_visit
-#              separator (default: all)
+#              long_numbers, key_routing, announcements, first_visit, pipe_run,
+#              pipe_run_sessions, separator (default: all)
 # ORVANDEL_WEB_SEED=n replays one random session seed with every action in words.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +15,8 @@ cd "$(dirname "$0")/.."
 build=build/test
 if [ $# -gt 0 ] && [ -d "$1" ]; then build=$1; shift; fi
 tests=("$@")
-[ ${#tests[@]} -gt 0 ] || tests=(sessions offline phone accessibility any_window load_error separator long_numbers key_routing announcements first_visit)
+[ ${#tests[@]} -gt 0 ] || tests=(sessions offline phone accessibility any_window load_error separator long_numbers key_routing
+                                 announcements first_visit pipe_run pipe_run_sessions)
 
 for p in chromium chromium-driver python3-selenium; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||

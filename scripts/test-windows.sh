@@ -28,6 +28,8 @@ fi
 step "cross-build"
 cmake -S . -B "$root/tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DORVANDEL_WERROR=ON -DGTest_DIR="$root/gtest/lib/cmake/GTest" >/dev/null
+# Every target: scripts/test-wasm.sh compares the number-text corpus and the
+# pipe-run probe built here with the native build's.
 cmake --build "$root/tree" --parallel 2
 exe=$root/tree/app/win32/orvandel.exe
 imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | sort | tr '\n' ' ')
@@ -54,7 +56,7 @@ trap cleanup EXIT
 start_wine_session "$root/wineprefix"
 
 failed=0
-for suite in core/tst_core window/tst_window modes/tst_modes session/tst_session platform/win32/tst_form_window; do
+for suite in core/tst_core window/tst_window modes/tst_modes session/tst_session platform/win32/tst_window_view; do
   step "$suite"
   if ! timeout 900 wine "$root/tree/tests/$suite.exe" --gtest_brief=1 2>&1 | tr -d '\r'; then
     echo "FAILED under Wine: $suite" >&2

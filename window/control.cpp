@@ -13,7 +13,11 @@ Control::Control(const ViewLink& link, Frame* frame, std::string name, ControlKi
 
 void Control::describe(std::string spokenName, const Label* captionLabel, Role role)
 {
+    if (spokenName == m_description.spokenName && captionLabel == m_description.captionLabel &&
+        role == m_description.role)
+        return;
     m_description = {std::move(spokenName), captionLabel, role};
+    changed(); // a binding tells assistive technology of the new name
 }
 
 bool Control::isFocusable() const

@@ -7,6 +7,7 @@
 class Control;
 class Frame;
 class Label;
+class Window;
 
 // A handler slot: each event of each control has at most one handler, and
 // raising an event without one does nothing.
@@ -25,8 +26,7 @@ private:
     std::function<void()> m_handler;
 };
 
-// DnChooser is the name the bindings first knew choosers by.
-enum class ControlKind { Frame, Button, Label, EntryField, Chooser, ResultField, DnChooser = Chooser };
+enum class ControlKind { Frame, Button, Label, EntryField, Chooser, ResultField };
 enum class Alignment { Left, Right };
 
 // What a control is for, beyond its kind, so that a binding can render any
@@ -37,6 +37,9 @@ enum class Role {
     EndsProgram,   // a button that ends the program
     WrittenNumber, // a label the program writes a number into, to be selected and copied
     Status,        // a line that reports what the window is doing
+    ClosesWindow,  // a button that closes its window (not the program, unless the window is the program)
+    Warning,       // a label that says, in words, that something is wrong (a result over its limit) while it
+                   // has a caption; a binding may add emphasis, never instead of the words
 };
 
 // Position and size in twips (1/1440 inch), relative to the container.
@@ -70,8 +73,12 @@ public:
     virtual ~WindowObserver() = default;
     virtual void controlChanged(const Control& control) = 0;
     virtual void focusChanged(const Control* focused) = 0;
+    // The window asks for `text` to be put on the clipboard.
+    virtual void copyRequested(const std::string& /*text*/) {}
+    // The window has closed; for a window that is not the program, the binding
+    // takes its view down and the program goes on.
+    virtual void windowClosed(const Window& /*window*/) {}
 };
-using FormObserver = WindowObserver;
 
 // The one observer slot a window's controls share.
 struct ViewLink {

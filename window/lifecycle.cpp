@@ -2,10 +2,9 @@
 // Load and written once when the program ends.
 #include "window/form1.h"
 
-#include "core/float_text.h"
 #include "window/settings_store.h"
+#include "window/stored_position.h"
 
-#include <cmath>
 #include <string>
 
 namespace {
@@ -15,31 +14,6 @@ constexpr int kDefaultTop = 2500;
 constexpr int kDefaultLeft = 4000;
 constexpr int kWidth = 6250;
 constexpr int kHeight = 4230;
-// Far beyond any desktop; keeps a stored huge value inside int when it becomes a
-// position (the toolkit then brings the window onto a screen).
-constexpr double kPositionLimit = 100'000'000.0;
-
-// A stored position: the whole text must be a finite number, else the default.
-// It is read in double precision so that a number beyond single precision is
-// clamped like any other huge one (and a tiny one reads as 0), then rounded to
-// single precision.
-int positionFrom(const std::string& text, int fallback)
-{
-    const auto first = text.find_first_not_of(" \t");
-    const auto last = text.find_last_not_of(" \t");
-    if (first == std::string::npos)
-        return fallback;
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    if (*begin == '+')
-        ++begin;
-    const auto read = ReadDouble(std::string_view(begin, static_cast<std::size_t>(end - begin)));
-    if (!read || !std::isfinite(*read))
-        return fallback;
-    const double value = *read;
-    const auto single = static_cast<float>(std::fmax(-kPositionLimit, std::fmin(kPositionLimit, value)));
-    return static_cast<int>(std::lround(single));
-}
 
 } // namespace
 
@@ -51,9 +25,9 @@ void Form1::start()
 
 void Form1::Form_Load()
 {
-    m_geometry.top = positionFrom(m_settings.read(kApplication, kSection, "Top", std::to_string(kDefaultTop)), kDefaultTop);
+    m_geometry.top = StoredPosition(m_settings.read(kApplication, kSection, "Top", std::to_string(kDefaultTop)), kDefaultTop);
     m_geometry.left =
-        positionFrom(m_settings.read(kApplication, kSection, "Left", std::to_string(kDefaultLeft)), kDefaultLeft);
+        StoredPosition(m_settings.read(kApplication, kSection, "Left", std::to_string(kDefaultLeft)), kDefaultLeft);
     m_geometry.width = kWidth;
     m_geometry.height = kHeight;
     Command_DN.setFontBold(true);

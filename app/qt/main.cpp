@@ -1,9 +1,11 @@
 #include "modes/modes.h"
-#include "platform/qt/window_view.h"
 #include "platform/qt/locale_separator.h"
+#include "platform/qt/pipe_run_opener.h"
+#include "platform/qt/pipe_run_window.h"
 #include "platform/qt/program_end.h"
-#include "platform/qt/settings_store.h"
 #include "platform/qt/session_end.h"
+#include "platform/qt/settings_store.h"
+#include "platform/qt/window_view.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -32,16 +34,9 @@ QIcon windowIcon()
     return icon;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The main window, the program as it always was; its fields' menus and Ctrl+R open the Pipe Run window.
+int runMainWindow()
 {
-    QApplication app(argc, argv); // Qt's own platform options only; the program reads no arguments
-    QApplication::setApplicationName(QStringLiteral("Orvandel"));
-    QApplication::setApplicationVersion(QStringLiteral(ORVANDEL_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("orvandel"));
-    QApplication::setWindowIcon(windowIcon());
-
     QtSettingsStore settings;
     QtProgramEnd programEnd(settings);
     Form1 form(settings, programEnd, LocaleDecimalSeparator());
@@ -49,8 +44,37 @@ int main(int argc, char* argv[])
     form.start();
 
     WindowView view(form);
+    PipeRunOpener pipeRun(settings, form, view);
     // Ended by the session rather than the close box: stored as the close box stores.
     SessionEnd sessionEnd([&form] { form.close(); });
     view.show();
     return QApplication::exec();
+}
+
+// The Pipe Run window alone (--pipe-run): closing it ends the program.
+int runPipeRun()
+{
+    QApplication::setDesktopFileName(QStringLiteral("orvandel-pipe-run"));
+    QtSettingsStore settings;
+    QtProgramEnd programEnd(settings);
+    PipeRunWindow window(settings, LocaleDecimalSeparator());
+    QObject::connect(&window, &PipeRunWindow::closed, [&programEnd] { programEnd.endProgram(); });
+    SessionEnd sessionEnd([&window] { window.close(); });
+    window.bringToFront();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv); // takes Qt's own platform options out of the arguments
+    QApplication::setApplicationName(QStringLiteral("Orvandel"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVANDEL_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("orvandel"));
+    QApplication::setWindowIcon(windowIcon());
+    // Any other argument is ignored, as it always was.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--pipe-run")))
+        return runPipeRun();
+    return runMainWindow();
 }

@@ -1,8 +1,8 @@
 #include "modes/modes.h"
-#include "platform/win32/form_window.h"
 #include "platform/win32/locale_separator.h"
-#include "platform/win32/registry_settings_store.h"
-#include "platform/win32/win32_program_end.h"
+#include "platform/win32/program_end.h"
+#include "platform/win32/settings_store.h"
+#include "platform/win32/window_view.h"
 #include "window/form1.h"
 
 #include <windows.h>
@@ -19,7 +19,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) // th
     Modes modes(form);
     form.start();
 
-    FormWindow window(form, instance);
+    WindowView window(form, instance);
     window.show(showCommand);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -211,10 +211,23 @@ void NumberField::mouseDoubleClickEvent(QMouseEvent* event)
     QLineEdit::mouseDoubleClickEvent(event);
 }
 
+void NumberField::addWindowCommands(QMenu* menu) const
+{
+    // The window's own commands, each with its shortcut, after the field's.
+    const QList<QAction*> commands = window()->actions();
+    if (commands.isEmpty())
+        return;
+    menu->addSeparator();
+    menu->addActions(commands);
+}
+
 void NumberField::contextMenuEvent(QContextMenuEvent* event)
 {
     if (!isReadOnly()) {
-        QLineEdit::contextMenuEvent(event);
+        QMenu* menu = createStandardContextMenu(); // as the line edit's own menu, then the window's commands
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        addWindowCommands(menu);
+        menu->popup(event->globalPos());
         return;
     }
     // A result's menu, as a read-only line edit's, but its Copy is never
@@ -237,5 +250,6 @@ void NumberField::contextMenuEvent(QContextMenuEvent* event)
     QAction* all = menu->addAction(tr("Select All") + shortcut(QKeySequence::SelectAll), this, &QLineEdit::selectAll);
     all->setObjectName(QStringLiteral("select-all"));
     all->setEnabled(!text().isEmpty());
+    addWindowCommands(menu);
     menu->popup(event->globalPos());
 }

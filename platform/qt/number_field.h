@@ -3,11 +3,15 @@
 #include <QFont>
 #include <QLineEdit>
 
+class QMenu;
+
 // A line edit that holds one number and never shows it as a different one. A
 // text wider than the field is drawn in a smaller font, down to a readable
 // minimum; beyond that it is cut at its end and marked with an ellipsis. The
 // text itself stays whole, so selection, copy and what a screen reader hears
 // always give all of it; a shrunk or cut number also shows whole as a tooltip.
+// Its context menu ends with the commands of its window (the actions added to
+// the top-level widget), so that they can be found from any field.
 class NumberField : public QLineEdit {
     Q_OBJECT
 
@@ -47,6 +51,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void addWindowCommands(QMenu* menu) const;
     void fit();
     bool fits(const QFont& font) const;
     bool isDrawnHere() const;

@@ -4,6 +4,7 @@
 #include "platform/qt/chooser_box.h"
 #include "platform/qt/mode_button.h"
 #include "platform/qt/number_field.h"
+#include "platform/qt/status_line.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/window_placement.h"
 #include "window/window.h"
@@ -79,6 +80,14 @@ void showItems(QComboBox* box, const std::vector<std::string>& items)
         box->addItem(qs(item));
 }
 
+// A warning's words drawn bold: emphasis beside what they say, never instead of it.
+void emphasize(QWidget* warning)
+{
+    QFont bold = warning->font();
+    bold.setBold(true);
+    warning->setFont(bold);
+}
+
 } // namespace
 
 WindowView::WindowView(Window& window, QWidget* parent)
@@ -145,7 +154,7 @@ QWidget* WindowView::createWidget(Control& control, QWidget* parent)
             widget = value;
             break;
         }
-        auto* label = new QLabel(parent);
+        auto* label = control.role() == Role::Status ? new StatusLine(parent) : new QLabel(parent);
         label->setAlignment((alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
         widget = label;
         break;
@@ -181,6 +190,8 @@ QWidget* WindowView::createWidget(Control& control, QWidget* parent)
         number->setDesignFont(qFont(control.font()));
     else
         widget->setFont(qFont(control.font()));
+    if (control.role() == Role::Warning)
+        emphasize(widget);
     widget->setGeometry(pixels(control.geometry(), m_twips));
     if (!control.spokenName().empty())
         widget->setAccessibleName(qs(control.spokenName()));
@@ -241,6 +252,9 @@ void WindowView::controlChanged(const Control& control)
         }
         return;
     }
+    // A spoken name changes with the units and the limits, as the text does.
+    if (const QString spoken = qs(control.spokenName()); widget->accessibleName() != spoken)
+        widget->setAccessibleName(spoken);
     const QString text = qs(control.displayText());
     switch (control.kind()) {
     case ControlKind::Frame: {
@@ -265,8 +279,14 @@ void WindowView::controlChanged(const Control& control)
     case ControlKind::Label:
         if (auto* value = qobject_cast<NumberField*>(widget))
             showText(value, text);
+        else if (auto* status = qobject_cast<StatusLine*>(widget))
+            status->showStatus(text);
         else
             static_cast<QLabel*>(widget)->setText(text);
+        // A warning shows only while it says something: an empty label in a
+        // group box would be read by the box's caption.
+        if (control.role() == Role::Warning)
+            widget->setVisible(!text.isEmpty());
         break;
     case ControlKind::EntryField:
     case ControlKind::ResultField:

@@ -28,6 +28,11 @@ public:
     // the first time the model shows it.
     QWidget* widgetFor(const Control& control) const;
 
+signals:
+    // The model closed a window that is not the program: the view has hidden,
+    // and whoever holds it may take it down once control returns to the event loop.
+    void closed();
+
 protected:
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +41,8 @@ protected:
 private:
     void controlChanged(const Control& control) override;
     void focusChanged(const Control* focused) override;
+    void copyRequested(const std::string& text) override;
+    void windowClosed(const Window& window) override;
 
     QWidget* createWidget(Control& control, QWidget* parent);
     void buildFrame(Frame& frame);

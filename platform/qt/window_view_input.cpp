@@ -4,6 +4,7 @@
 #include "window/window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -126,6 +127,20 @@ bool WindowView::focusNextPrevChild(bool next)
 
 void WindowView::closeEvent(QCloseEvent* event)
 {
-    m_window.close(); // stores the position and ends the program; closing is never refused
+    // The model stores what it keeps and ends its window (the main window: the
+    // program); closing is never refused.
+    m_window.close();
     event->accept();
+}
+
+void WindowView::windowClosed(const Window&)
+{
+    hide();
+    emit closed();
+}
+
+void WindowView::copyRequested(const std::string& text)
+{
+    // Lines end in '\n', as on this platform.
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }

@@ -13,6 +13,12 @@ function describe(made, control) {
   if (control.role === "Status") made.setAttribute("role", "status");
 }
 
+// A spoken name changes with what the control shows (a unit, a limit).
+function rename(made, spoken) {
+  if (spoken && made.getAttribute("aria-label") !== spoken) made.setAttribute("aria-label", spoken);
+  else if (!spoken && made.hasAttribute("aria-label")) made.removeAttribute("aria-label");
+}
+
 // Ties each control to the caption that labels it, once every element is made.
 function linkCaptions(design, elements) {
   design.controls.forEach((control, index) => {

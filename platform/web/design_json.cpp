@@ -42,6 +42,10 @@ std::string_view roleName(Role role)
         return "WrittenNumber";
     case Role::Status:
         return "Status";
+    case Role::ClosesWindow:
+        return "ClosesWindow";
+    case Role::Warning:
+        return "Warning";
     }
     return "Plain";
 }

@@ -44,12 +44,17 @@ extern "C" {
 
 // A new run, ending any earlier one: the window is loaded and the focus is in
 // its first field. Results use the decimal separator of `localeSeparator`
-// (the browser language's) by the desktop rule.
-EMSCRIPTEN_KEEPALIVE void orvandel_start(const char* localeSeparator)
+// (the browser language's) by the desktop rule. `window` names the window
+// that is the program, "" for the main window.
+EMSCRIPTEN_KEEPALIVE void orvandel_start(const char* localeSeparator, const char* window)
 {
     run.reset();
-    run = StartRun(DecimalSeparatorFrom(localeSeparator));
+    run = StartRun(DecimalSeparatorFrom(localeSeparator), window);
 }
+
+// Opens the window named `window` from the one showing (or leaves it showing
+// when it is open); 0 when the run has no such window.
+EMSCRIPTEN_KEEPALIVE int orvandel_open(const char* window) { return run && run->open(window); }
 
 EMSCRIPTEN_KEEPALIVE const char* orvandel_design() { return give(run ? DesignJson(run->view().window()) : ""); }
 
@@ -57,6 +62,14 @@ EMSCRIPTEN_KEEPALIVE const char* orvandel_text(int control)
 {
     const Control* c = controlAs<Control>(control);
     return give(c ? c->displayText() : "");
+}
+
+// What assistive technology is told a control is called; it changes with
+// units and limits, so the page reads it on every change.
+EMSCRIPTEN_KEEPALIVE const char* orvandel_spoken(int control)
+{
+    const Control* c = controlAs<Control>(control);
+    return give(c ? c->spokenName() : "");
 }
 
 EMSCRIPTEN_KEEPALIVE int orvandel_list_index(int control)

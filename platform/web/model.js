@@ -3,9 +3,11 @@
 function bindModel(module) {
   const c = (name, returns, args) => module.cwrap("orvandel_" + name, returns, args);
   return {
-    start: c("start", null, ["string"]),
+    start: c("start", null, ["string", "string"]),
+    open: c("open", "number", ["string"]),
     design: c("design", "string", []),
     text: c("text", "string", ["number"]),
+    spoken: c("spoken", "string", ["number"]),
     listIndex: c("list_index", "number", ["number"]),
     items: c("items", "string", ["number"]),
     visible: c("visible", "number", ["number"]),

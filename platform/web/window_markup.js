@@ -42,6 +42,7 @@ function makeControl(design, control, index) {
         made = element("input", { type: "text", readOnly: true, tabIndex: -1, className: "value" });
       } else {
         made = element(isCaption(design, index) ? "label" : "span", { className: control.right ? "label right" : "label" });
+        if (control.role === "Warning") made.classList.add("warning");
       }
       break;
     case "EntryField":

@@ -2,14 +2,19 @@
 
 #include "window/control.h"
 
+#include <functional>
+
 class Window;
 
 // The C++ side of the view of a window in the page: the window's controls
-// numbered by their place in its list, for the page's calls, and every change
-// and focus move told to the page's view (window_view.js) as it happens.
+// numbered by their place in its list, for the page's calls, and every change,
+// focus move, copy and closing told to the page's view (window_view.js) as it
+// happens.
 class WindowView : private WindowObserver {
 public:
-    explicit WindowView(Window& window);
+    // `closed` runs when the window closes, before the page hears of it: its
+    // owner then shows another window or ends the program.
+    explicit WindowView(Window& window, std::function<void()> closed = {});
     ~WindowView() override;
     WindowView(const WindowView&) = delete;
     WindowView& operator=(const WindowView&) = delete;
@@ -23,6 +28,9 @@ public:
 private:
     void controlChanged(const Control& control) override;
     void focusChanged(const Control* focused) override;
+    void copyRequested(const std::string& text) override;
+    void windowClosed(const Window& window) override;
 
     Window& m_window;
+    std::function<void()> m_closed;
 };

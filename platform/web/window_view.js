@@ -2,9 +2,11 @@
 // and keeps them in step with the model, which calls controlChanged and
 // focusChanged (window_view.cpp). Every user action goes to the model as the
 // desktop bindings send it; the elements only ever show what the model holds.
+// When a window closes and the run shows another, the view builds that one.
 // The view that shows the model's window in `app`; `model` is the mirror of
-// the C interface (model.js).
-function createWindowView(app, model) {
+// the C interface (model.js). `onBuilt(design)` runs each time a window has been
+// built, for the page around it.
+function createWindowView(app, model, onBuilt) {
   let design = null;
   let elements = [];
   let shownItems = []; // each list's items as the model last gave them
@@ -134,6 +136,7 @@ function createWindowView(app, model) {
     showing = true;
     requestAnimationFrame(fit); // measures the layout: before the next frame, not before the page is ready
     focusOn(model.focused());
+    if (onBuilt) onBuilt(design);
   }
 
   function setValue(input, text) {
@@ -148,6 +151,7 @@ function createWindowView(app, model) {
     const control = design && design.controls[index];
     if (!shown || !control) return;
     const text = model.text(index);
+    rename(shown, model.spoken(index));
     switch (control.kind) {
       case "Frame": {
         shown.firstChild.textContent = text;
@@ -247,7 +251,9 @@ function createWindowView(app, model) {
   document.addEventListener("keydown", (event) => {
     if (!showing) return;
     if (event.key === "Tab" && !(event.altKey || event.ctrlKey || event.metaKey)) {
-      // The tab order is the model's.
+      // The tab order is the model's; what the page shows beside the window keeps the browser's.
+      const active = document.activeElement;
+      if (active && active !== document.body && !windowBox.contains(active)) return;
       event.preventDefault();
       model.tab(event.shiftKey ? 0 : 1);
       return;
@@ -265,6 +271,12 @@ function createWindowView(app, model) {
     // The model's calls (window_view.cpp).
     controlChanged: show,
     focusChanged: focusOn,
+    copyRequested: copyToClipboard,
+    // The run shows another window now; it is built once the action that
+    // closed this one has returned.
+    windowClosed() {
+      if (showing) queueMicrotask(() => showing && build());
+    },
     // The window is gone from the page (the program ended); what replaces it is the caller's.
     close() {
       showing = false;
@@ -278,7 +290,7 @@ function createWindowView(app, model) {
         controls[control.name] = { text: model.text(index), visible: !!model.visible(index), bold: !!model.bold(index) };
       });
       const focused = model.focused();
-      return { focus: focused >= 0 ? design.controls[focused].name : "", controls };
+      return { window: design.name, focus: focused >= 0 ? design.controls[focused].name : "", controls };
     },
   };
 }

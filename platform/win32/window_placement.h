@@ -1,13 +1,18 @@
 #pragma once
 
+#include "window/window_geometry.h"
+
 #include <windows.h>
 
-// Where a window whose outer rectangle (frame and title bar included) is
-// `outer` must go so that it lies whole on a monitor's work area: unchanged
-// when it already does on some monitor, else moved onto the nearest monitor's
-// work area, its top-left corner (the title bar) kept on it first when the
-// window is larger than the area.
-POINT PlaceOnWorkArea(const RECT& outer);
+#include <vector>
 
-// The same against given work areas, for tests; `nearest` indexes `areas`.
-POINT PlaceOnWorkArea(const RECT& outer, const RECT* areas, int count, int nearest);
+// The work area of every monitor (the screen less the taskbar and docked
+// bars), in pixels.
+std::vector<Rect> MonitorWorkAreas();
+
+// Where a window whose outer rectangle (frame and title bar included) is
+// `outer` must go so that it lies whole on a work area, by the rule every
+// binding shares (PlaceOnWorkAreas): against the monitors' work areas, or
+// against `areas` where given (for tests).
+POINT PlaceOnWorkArea(const RECT& outer);
+POINT PlaceOnWorkArea(const RECT& outer, const std::vector<Rect>& areas);

@@ -96,6 +96,10 @@ std::strong_ordering operator<=>(const BigUnsigned& a, const BigUnsigned& b)
 {
     if (a.m_limbs.size() != b.m_limbs.size())
         return a.m_limbs.size() <=> b.m_limbs.size();
-    return std::lexicographical_compare_three_way(a.m_limbs.rbegin(), a.m_limbs.rend(), b.m_limbs.rbegin(),
-                                                  b.m_limbs.rend());
+    // From the top limb down; written out because the WebAssembly build's
+    // standard library has no lexicographical_compare_three_way.
+    for (auto i = a.m_limbs.size(); i-- > 0;)
+        if (a.m_limbs[i] != b.m_limbs[i])
+            return a.m_limbs[i] <=> b.m_limbs[i];
+    return std::strong_ordering::equal;
 }

@@ -1,29 +1,38 @@
-// Replays a script of user actions through the model with the mode handlers and
-// prints, after each action, what every control shows: the same record the page
-// in the browser gives for the same actions, so that the browser tests can
-// compare the wasm model with this native one text for text. Each action is also
-// checked by the session oracle.
+// Replays a script of user actions through the models with their handlers and
+// prints, after each action, what every control of the window showing shows:
+// the same record the page in the browser gives for the same actions, so that
+// the browser tests can compare the wasm model with this native one text for
+// text. Each action on the main window is also checked by the session oracle.
 //
 // Script, one action a line (texts with \\, \n, \r and \t escaped):
-//   start <decimal separator>   a new window (the page keeps nothing between runs)
+//   start <decimal separator> [<window>]
+//                               a new run (the page keeps nothing between runs):
+//                               the main window, or the window named (PipeRun) alone
+//   open <window>               opens the window named from the main window; the
+//                               actions below act on it until it closes
 //   type <field> <text>         the field's text after a keystroke
 //   choose <chooser> <index>
 //   click <button>
 //   focus [<control>]           a click into a control, or on none
 //   tab | shifttab
-// Output: one JSON object a line, {"focus": ..., "controls": {name: {text,
-// visible, bold}}}. Exit status 1 when the oracle objects (said on stderr),
-// 2 for a script it cannot read.
+// Output: one JSON object a line, {"window": ..., "focus": ..., "controls":
+// {name: {text, visible, bold}}}, with "copied": <text> after an action that
+// asked for a text on the clipboard. Exit status 1 when the oracle objects
+// (said on stderr), 2 for a script it cannot read.
 #include "session_oracle.h"
 
 #include "modes/modes.h"
+#include "modes/pipe_run_handlers.h"
+#include "modes/pipe_run_opening.h"
 #include "window/form1.h"
 #include "window/memory_settings_store.h"
+#include "window/pipe_run.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -65,20 +74,6 @@ std::string json(const std::string& text)
     return out + '"';
 }
 
-// What a control shows: its caption, or its text for fields and lists.
-std::string shownText(const Control& control)
-{
-    switch (control.kind()) {
-    case ControlKind::Frame: return static_cast<const Frame&>(control).caption();
-    case ControlKind::Button: return static_cast<const Button&>(control).caption();
-    case ControlKind::Label: return static_cast<const Label&>(control).caption();
-    case ControlKind::EntryField: return static_cast<const EntryField&>(control).text();
-    case ControlKind::DnChooser:
-    case ControlKind::ResultField: return static_cast<const DnList&>(control).text();
-    }
-    return {};
-}
-
 bool shown(const Control& control)
 {
     if (control.kind() == ControlKind::Frame)
@@ -86,40 +81,74 @@ bool shown(const Control& control)
     return !control.frame() || control.frame()->isVisible();
 }
 
-bool bold(const Control& control)
+// What a control shows is its display text (a caption, a field's text, a
+// list's choice); a mode button's bold caption is its font's.
+std::string record(const Window& window, const std::vector<std::string>& copied)
 {
-    if (control.kind() == ControlKind::Button)
-        return static_cast<const Button&>(control).fontBold();
-    return control.font().bold;
-}
-
-std::string record(const Form1& form)
-{
-    std::string out = "{\"focus\": " + json(form.focused() ? form.focused()->name() : "") + ", \"controls\": {";
+    std::string out = "{\"window\": " + json(window.name()) +
+                      ", \"focus\": " + json(window.focused() ? window.focused()->name() : "") + ", \"controls\": {";
     const char* comma = "";
-    for (const Control* control : form.controls()) {
-        out += comma + json(control->name()) + ": {\"text\": " + json(shownText(*control)) +
+    for (const Control* control : window.controls()) {
+        out += comma + json(control->name()) + ": {\"text\": " + json(control->displayText()) +
                ", \"visible\": " + (shown(*control) ? "true" : "false") + ", \"bold\": " +
-               (bold(*control) ? "true" : "false") + "}";
+               (control->font().bold ? "true" : "false") + "}";
         comma = ", ";
     }
-    return out + "}}";
+    out += "}";
+    if (!copied.empty())
+        out += ", \"copied\": " + json(copied.back());
+    return out + "}";
 }
 
-// One window with its handlers and its oracle, from one "start" to the next.
-struct Run {
-    explicit Run(char separator) : form(store, end, separator), modes(form), oracle(store, end) {}
-    MemorySettingsStore store;
-    RecordingProgramEnd end;
+// What a binding hears of the Pipe Run window beside the changes: the texts
+// it asks to copy.
+struct PipeRunObserver : WindowObserver {
+    void controlChanged(const Control&) override {}
+    void focusChanged(const Control*) override {}
+    void copyRequested(const std::string& text) override { copied.push_back(text); }
+    std::vector<std::string> copied;
+};
+
+// The Pipe Run window with its handlers.
+struct PipeRunWindow {
+    PipeRunWindow(SettingsStore& store, char separator) : window(store, separator), handlers(window)
+    {
+        window.setObserver(&observer);
+    }
+    PipeRun window;
+    PipeRunHandlers handlers;
+    PipeRunObserver observer;
+};
+
+// The main window with its handlers and its oracle.
+struct MainWindow {
+    MainWindow(MemorySettingsStore& store, RecordingProgramEnd& end, char separator)
+        : form(store, end, separator), modes(form), oracle(store, end)
+    {
+    }
     Form1 form;
     Modes modes;
     SessionOracle oracle;
 };
 
+// One run from one "start" to the next: the main window and the Pipe Run
+// window opened from it, or the Pipe Run window alone.
+struct Run {
+    MemorySettingsStore store;
+    RecordingProgramEnd end;
+    char separator = '.';
+    std::optional<MainWindow> main;
+    std::optional<PipeRunWindow> pipeRun;
+
+    bool pipeRunShowing() const { return pipeRun && (!pipeRun->window.ended() || !main); }
+    Window& showing() { return pipeRunShowing() ? static_cast<Window&>(pipeRun->window) : main->form; }
+    std::vector<std::string> copied() const { return pipeRun ? pipeRun->observer.copied : std::vector<std::string>(); }
+};
+
 template <typename T>
-T* control(const Form1& form, const std::string& name, ControlKind kind)
+T* control(const Window& window, const std::string& name, ControlKind kind)
 {
-    Control* c = form.find(name);
+    Control* c = window.find(name);
     return c && c->kind() == kind ? static_cast<T*>(c) : nullptr;
 }
 
@@ -150,30 +179,51 @@ int main(int argc, char** argv)
         if (verb.empty())
             continue;
         if (verb == "start") {
-            std::string separator;
-            words >> separator;
-            run = std::make_unique<Run>(separator == "," ? ',' : '.');
-            const Snapshot before = Snapshot::of(run->form);
-            run->form.start();
-            const std::string problem = run->oracle.check(run->form, before, Action::on(Action::Start));
-            if (!problem.empty()) {
-                std::cerr << "line " << number << " (start): " << problem << "\n";
-                status = 1;
+            std::string separator, window;
+            words >> separator >> window;
+            run = std::make_unique<Run>();
+            run->separator = separator == "," ? ',' : '.';
+            if (window == PipeRun::kSection) {
+                run->pipeRun.emplace(run->store, run->separator);
+                run->pipeRun->window.start();
+            } else if (window.empty()) {
+                MainWindow& main = run->main.emplace(run->store, run->end, run->separator);
+                const Snapshot before = Snapshot::of(main.form);
+                main.form.start();
+                const std::string problem = main.oracle.check(main.form, before, Action::on(Action::Start));
+                if (!problem.empty()) {
+                    std::cerr << "line " << number << " (start): " << problem << "\n";
+                    status = 1;
+                }
+            } else {
+                return bad();
             }
-            std::cout << record(run->form) << "\n";
+            std::cout << record(run->showing(), {}) << "\n";
             continue;
         }
         if (!run)
             return bad();
-        Form1& form = run->form;
         words >> name;
+        const std::size_t copies = run->copied().size();
+        if (verb == "open") {
+            if (name != PipeRun::kSection || !run->main)
+                return bad();
+            if (!run->pipeRunShowing()) {
+                run->pipeRun.reset();
+                run->pipeRun.emplace(run->store, run->separator);
+                StartFromMainWindow(run->pipeRun->window, run->pipeRun->handlers, run->main->form);
+            }
+            std::cout << record(run->showing(), {}) << "\n";
+            continue;
+        }
+        Window& form = run->showing();
         Action action;
         if (verb == "type") {
             action = Action::on(Action::Type, control<EntryField>(form, name, ControlKind::EntryField));
             const auto at = line.find(' ', line.find(' ') + 1);
             action.text = at == std::string::npos ? "" : unescaped(line.substr(at + 1));
         } else if (verb == "choose") {
-            action = Action::on(Action::Choose, control<DnChooser>(form, name, ControlKind::DnChooser));
+            action = Action::on(Action::Choose, control<Chooser>(form, name, ControlKind::Chooser));
             if (!(words >> action.index))
                 return bad();
         } else if (verb == "click") {
@@ -190,10 +240,11 @@ int main(int argc, char** argv)
         if (verb != "focus" && verb != "tab" && verb != "shifttab" && !action.target)
             return bad();
 
-        const Snapshot before = Snapshot::of(form);
+        Form1* main = run->main && &form == &run->main->form ? &run->main->form : nullptr;
+        const Snapshot before = main ? Snapshot::of(*main) : Snapshot();
         switch (action.kind) {
         case Action::Type: form.type(*static_cast<EntryField*>(action.target), action.text); break;
-        case Action::Choose: form.choose(*static_cast<DnChooser*>(action.target), action.index); break;
+        case Action::Choose: form.choose(*static_cast<Chooser*>(action.target), action.index); break;
         case Action::Click: form.click(*static_cast<Button*>(action.target)); break;
         case Action::Focus:
             if (action.target)
@@ -203,12 +254,13 @@ int main(int argc, char** argv)
         case Action::ShiftTab: form.pressShiftTab(); break;
         default: break;
         }
-        const std::string problem = run->oracle.check(form, before, action);
+        const std::string problem = main ? run->main->oracle.check(*main, before, action) : "";
         if (!problem.empty()) {
             std::cerr << "line " << number << " (" << action.describe() << "): " << problem << "\n";
             status = 1;
         }
-        std::cout << record(form) << "\n";
+        const auto copied = run->copied();
+        std::cout << record(run->showing(), copied.size() > copies ? copied : std::vector<std::string>()) << "\n";
     }
     return status;
 }

@@ -272,10 +272,15 @@ class Browser:
             "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));")
 
     def screenshot(self, name):
-        os.makedirs(OUT, exist_ok=True)
-        path = os.path.join(OUT, name)
+        path = output(name)
         self.driver.save_screenshot(path)
         return path
+
+
+def output(name):
+    """Where a test's picture named `name` goes."""
+    os.makedirs(OUT, exist_ok=True)
+    return os.path.join(OUT, name)
 
 
 def prop(node, name):

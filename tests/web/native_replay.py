@@ -21,6 +21,8 @@ def shown_text(text):
 
 def differences(page, native):
     problems = []
+    if page.get("window", native["window"]) != native["window"]:
+        return [f"the page shows {page.get('window')}, the native run {native['window']}"]
     if (page.get("focus") or "") != native["focus"]:
         problems.append(f"focus on {page.get('focus') or 'nothing'} in the page, on {native['focus'] or 'nothing'} natively")
     for name, want in native["controls"].items():

@@ -1,5 +1,6 @@
 """After one visit the page works without a network: its service worker has
-cached every file of the site, under a cache named for this version."""
+cached every file of the site, under a cache named for this version, and
+both the main window and the Pipe Run window start from it."""
 
 import os
 import re
@@ -66,6 +67,14 @@ class Offline(unittest.TestCase):
             snapshot = browser.snapshot()["controls"]
             self.assertEqual((snapshot["Label18"]["text"], snapshot["ComboMPH_DN"]["text"]), ("32.6", "6.0"))
             browser.screenshot("offline.png")
+
+            # The Pipe Run window, alone by its address, from the same files.
+            browser.driver.get("about:blank")
+            browser.open(server.url + "#pipe-run")
+            browser.type_into("Flow1", "120")
+            snapshot = browser.check_page()["snapshot"]
+            self.assertEqual(snapshot["window"], "PipeRun")
+            self.assertEqual(snapshot["controls"]["Flow2"]["text"], "7.2", "120 l/min in m³/h")
 
 
 if __name__ == "__main__":

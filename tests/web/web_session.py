@@ -47,6 +47,20 @@ class Step:
 
 
 class WebSessionRunner:
+    """Sessions of the main window. The controls it knows by their parts, and
+    the buttons that end what it runs, are attributes that a runner for other
+    windows sets for its own."""
+
+    entries = ENTRIES
+    choosers = CHOOSERS
+    buttons = BUTTONS
+    # Each button that ends the window, and the one a click aimed at it mostly goes to instead.
+    instead_of_ending = {"Exit": "Command_Flow"}
+    # Clicks that move the focus into a field the way Tab does, selecting its text.
+    selecting_clicks = ("click Command_",)
+    # The window started alone, by the page's address; "" for the main window.
+    alone = ""
+
     def __init__(self, browser, url, rng, separator, verbose=False, touch=False):
         self.browser = browser
         self.driver = browser.driver
@@ -61,6 +75,7 @@ class WebSessionRunner:
         self.actions = 0
         self.clipboard = None  # what this runner's own copies put there
         self.state = None
+        self.window = ""       # the window the page shows
 
     # -- the page --------------------------------------------------------
 
@@ -77,6 +92,7 @@ class WebSessionRunner:
         except AssertionError as problem:
             self.fail(str(problem))
         self.state = result["state"]
+        self.window = result["snapshot"].get("window", "")
         self.check_selection(step)
         self.ready = result["ready"]
         self.recorded.append((len(self.script) - 1, step.words, result["snapshot"]))
@@ -85,13 +101,13 @@ class WebSessionRunner:
         """A field the focus reaches by Tab or by the program (a mode button)
         holds its whole text selected, so that typing replaces it."""
         last = step.model[-1] if step.model else ""
-        if not (last in ("tab", "shifttab") or last.startswith("click Command_")):
+        if not (last in ("tab", "shifttab") or last.startswith(self.selecting_clicks)):
             return
         state = self.state
         if not state["active"] and state["keyTarget"]:
             # After a tap the model's focus waits for the page's; the field's text is selected all the same.
             state = dict(state["keyTarget"], active=state["keyTarget"]["id"])
-        if state["active"] in ENTRIES and state["value"] and (state["start"], state["end"]) != (0, len(state["value"])):
+        if state["active"] in self.entries and state["value"] and (state["start"], state["end"]) != (0, len(state["value"])):
             self.fail(f"{state['active']} got the focus by {last}, but its text is not all selected "
                       f"(selection {state['start']}..{state['end']} of {len(state['value'])})")
 
@@ -101,7 +117,8 @@ class WebSessionRunner:
 
     def start(self, how):
         self.browser.wait_ready()
-        self.check(Step(how + f", decimal separator '{self.separator}'", f"start {self.separator}"))
+        self.check(Step(how + f", decimal separator '{self.separator}'",
+                        f"start {self.separator} {self.alone}".rstrip()))
 
     def element(self, name):
         return self.driver.find_element("id", name)
@@ -161,12 +178,12 @@ class WebSessionRunner:
 
     def keystroke(self):
         focused = self.state["active"]
-        if focused in ENTRIES:
+        if focused in self.entries:
             return self.editing_key(focused, self.state)
-        if focused in CHOOSERS:
+        if focused in self.choosers:
             # A phone's list is its picker; keys are for a list on a desktop.
             return self.choose_in_list(focused) if self.touch else self.chooser_key(focused)
-        if focused in BUTTONS:
+        if focused in self.buttons:
             return self.button_key(focused)
         roll = self.rng.randrange(4)
         if focused and roll == 0:
@@ -187,9 +204,9 @@ class WebSessionRunner:
         if target is None:
             self.keys("5")
             return Step(where + "typed '5', which has nowhere to go", "focus")
-        if target["id"] in ENTRIES:
+        if target["id"] in self.entries:
             step = self.editing_key(target["id"], target, passed_on=True)
-        elif target["id"] in CHOOSERS:
+        elif target["id"] in self.choosers:
             step = self.choose_in_list(target["id"]) if self.touch else self.chooser_key(target["id"], passed_on=True)
         else:
             step = self.button_key(target["id"])
@@ -251,7 +268,7 @@ class WebSessionRunner:
 
     def button_key(self, button):
         roll = self.rng.randrange(100)
-        if button == "Exit" and roll < 75 and self.rng.randrange(3) != 0:
+        if button in self.instead_of_ending and roll < 75 and self.rng.randrange(3) != 0:
             roll = 99  # keep sessions long enough to matter
         if roll < 75:
             name, key = ("Space", Keys.SPACE) if roll < 45 else ("Enter", Keys.ENTER)
@@ -267,8 +284,8 @@ class WebSessionRunner:
         aimed = None
         if self.rng.randrange(4) != 0:
             aimed = self.rng.choice(self.state["visible"])
-            if aimed == "Exit" and self.rng.randrange(4) != 0:  # keep sessions long enough to matter
-                aimed = "Command_Flow"
+            if aimed in self.instead_of_ending and self.rng.randrange(4) != 0:  # keep sessions long enough to matter
+                aimed = self.instead_of_ending[aimed]
             # On a phone's screen the window is longer than the screen: the person scrolls to the control.
             self.driver.execute_script(
                 "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
@@ -283,22 +300,22 @@ class WebSessionRunner:
         if not target:
             self.click_at(x, y)
             return Step(words, "focus")
-        if target in CHOOSERS:
+        if target in self.choosers:
             return self.choose_in_list(target)
         if self.touch:
             return self.tap(x, y, target, words)
-        if target in BUTTONS:
+        if target in self.buttons:
             roll = self.rng.randrange(10)
             if roll == 0 and self.touch:
                 roll = 2  # a finger that slides off scrolls the page instead
             if roll == 0:
                 # Pressed, then let go off the button: it takes the focus but is not clicked.
-                away = self.element("Label1")
+                away = self.element(self.away())
                 actions = ActionBuilder(self.driver, duration=0)
                 actions.pointer_action.move_to_location(x, y).pointer_down().move_to(away).pointer_up()
                 actions.perform()
                 return Step(f"pressed {target} at {x},{y} and let go off it", f"focus {target}")
-            if roll == 1:
+            if roll == 1 and not self.closes(target):
                 actions = ActionBuilder(self.driver, duration=0)
                 actions.pointer_action.move_to_location(x, y).double_click()
                 actions.perform()
@@ -307,7 +324,7 @@ class WebSessionRunner:
             return Step(words, f"click {target}")
         before = self.state["active"]
         self.click_at(x, y)
-        if target in ENTRIES:
+        if target in self.entries:
             return Step(words, f"focus {target}")
         # A caption labels its field: a click on it puts the focus there.
         after, labelled = self.driver.execute_script(
@@ -339,15 +356,24 @@ class WebSessionRunner:
         self.click_at(x, y)
         clicked, after = self.driver.execute_script(
             "return [window.__clicked, document.activeElement ? document.activeElement.id : '']")
-        if clicked in BUTTONS:
+        if clicked in self.buttons:
             return Step(words + (f", taken by {clicked}" if clicked != target else ""), f"click {clicked}")
-        if after != before and after in CHOOSERS:
+        if after != before and after in self.choosers:
             # A tap that reaches a list opens its picker; this person closes it unchanged.
             self.keys(Keys.ESCAPE)
             return Step(words + f", which opens {after}'s picker, closed by Escape", f"focus {after}")
-        if after != before and after in ENTRIES + CHOOSERS + BUTTONS:
+        if after != before and after in self.entries + self.choosers + self.buttons:
             return Step(words + (f", which puts the focus in {after}" if after != target else ""), f"focus {after}")
         return Step(words, f"focus {clicked or target}")
+
+    def away(self):
+        """A label of the window showing, to let go of a pressed button over."""
+        return "Label1"
+
+    def closes(self, button):
+        """Whether a click on the button takes its window away, so that a
+        second click of a double click lands on whatever shows next."""
+        return False
 
     def click_at(self, x, y):
         if self.touch:
@@ -360,14 +386,14 @@ class WebSessionRunner:
         actions.perform()
 
     def choose_in_list(self, chooser=None):
-        shown = [c for c in CHOOSERS if c in self.state["visible"]]
+        shown = [c for c in self.choosers if c in self.state["visible"]]
         if not chooser:
             if not shown:
                 return self.mouse_click()
             chooser = self.rng.choice(shown)
         # Another item than the chosen one: WebDriver's click on the chosen
         # item does nothing at all, where a person's would focus the list.
-        index = self.rng.randrange(13)
+        index = self.rng.randrange(len(Select(self.element(chooser)).options) - 1)
         if 0 <= self.state["lists"][chooser] <= index:
             index += 1
         Select(self.element(chooser)).select_by_index(index)

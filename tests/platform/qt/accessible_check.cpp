@@ -2,6 +2,7 @@
 
 #include "platform/qt/window_view.h"
 #include "window/form1.h"
+#include "window/window.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -92,7 +93,7 @@ std::string CompareAccessibleWithModel(const Form1& form, const WindowView& view
             if (control == &form.Label18) // the inside diameter: a result
                 p = compareField(*control, a, static_cast<const Label*>(control)->caption(), true);
             break;
-        case ControlKind::DnChooser:
+        case ControlKind::Chooser:
             p = compareChooser(*static_cast<const DnChooser*>(control), a, static_cast<QComboBox*>(widget));
             break;
         case ControlKind::Button: {
@@ -105,6 +106,63 @@ std::string CompareAccessibleWithModel(const Form1& form, const WindowView& view
                 p = problem(*control, "is described as " + quoted(a->text(QAccessible::Description)));
             break;
         }
+        case ControlKind::Frame:
+            break;
+        }
+        if (!p.empty())
+            return p;
+    }
+    return {};
+}
+
+std::string CompareAccessibleWithDescriptions(const Window& model, const WindowView& view)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(const_cast<WindowView*>(&view));
+    if (!window || window->role() != QAccessible::Window ||
+        window->text(QAccessible::Name) != QString::fromStdString(model.caption()))
+        return "the window is not told as a frame named by its caption";
+    QStringList frameCaptions;
+    for (const Frame* frame : model.frames())
+        frameCaptions << QString::fromStdString(frame->caption());
+
+    for (const Control* control : model.controls()) {
+        QWidget* widget = view.widgetFor(*control);
+        if (!widget || !widget->isVisibleTo(const_cast<WindowView*>(&view)))
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+        if (!a)
+            return problem(*control, "has no accessible interface");
+        const QString name = a->text(QAccessible::Name);
+        // The spoken name where the model gives one, else what the control or its caption says.
+        QString expected = QString::fromStdString(control->spokenName());
+        if (expected.isEmpty() && control->captionLabel()) {
+            expected = QString::fromStdString(control->captionLabel()->caption());
+            if (expected.endsWith(QLatin1Char(':')))
+                expected.chop(1);
+        }
+        if (expected.isEmpty())
+            expected = QString::fromStdString(control->displayText());
+        if (control->kind() != ControlKind::Frame && name != expected)
+            return problem(*control, "is named " + quoted(name) + ", not " + quoted(expected));
+        if (control->kind() != ControlKind::Frame && frameCaptions.contains(name))
+            return problem(*control, "is named after a frame: " + quoted(name));
+        std::string p;
+        switch (control->kind()) {
+        case ControlKind::EntryField:
+            p = compareField(*control, a, control->displayText(), false);
+            break;
+        case ControlKind::ResultField:
+            p = compareField(*control, a, control->displayText(), true);
+            break;
+        case ControlKind::Chooser:
+            if (a->role() != QAccessible::ComboBox || a->text(QAccessible::Value) != QString::fromStdString(control->displayText()))
+                p = problem(*control, "is no combo box with its choice as value");
+            break;
+        case ControlKind::Label:
+            if (control->role() == Role::Status && a->role() != QAccessible::Notification)
+                p = problem(*control, "is a status line, but not told as a notification");
+            break;
+        case ControlKind::Button:
         case ControlKind::Frame:
             break;
         }

@@ -3,6 +3,7 @@
 #include <string>
 
 class Form1;
+class Window;
 class WindowView;
 
 // What assistive technology is told of each control that shows, compared
@@ -14,3 +15,11 @@ class WindowView;
 // buttons checked exactly while their mode shows. An empty string when all
 // agree, else the first difference.
 std::string CompareAccessibleWithModel(const Form1& form, const WindowView& view);
+
+// The same for any window, from what its model says of each control: each
+// control that shows is named by its spoken name (else its caption label's
+// caption without the colon, else its own text) and never by a frame's
+// caption; entries and results carry the model's text as value and text,
+// results read-only and never focused; a chooser's value is its choice; a
+// status line is told as a notification.
+std::string CompareAccessibleWithDescriptions(const Window& window, const WindowView& view);

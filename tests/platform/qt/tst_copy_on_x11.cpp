@@ -3,11 +3,11 @@
 // program reads it, and selecting moves no focus and changes no text.
 #include "platform/qt/number_field.h"
 #include "tests/platform/qt/view_session.h"
+#include "tests/platform/qt/x11_clipboard.h"
 
 #include <QClipboard>
 #include <QMenu>
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,22 +29,6 @@ public:
     }
 };
 
-// The clipboard as another program sees it.
-QString clipboardOfX()
-{
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-    if (!xclip.waitForStarted())
-        return QStringLiteral("<xclip did not start>");
-    // The event loop must run meanwhile: this program serves the selection.
-    QDeadlineTimer deadline(5000);
-    while (xclip.state() != QProcess::NotRunning && !deadline.hasExpired())
-        QTest::qWait(10);
-    if (xclip.state() != QProcess::NotRunning)
-        return QStringLiteral("<xclip did not finish>");
-    return QString::fromUtf8(xclip.readAllStandardOutput());
-}
-
 void enter(Session& s, const char* name, const QString& text)
 {
     auto* field = s.widget<QLineEdit>(name);
@@ -60,7 +44,7 @@ QStringList modelTexts(const Form1& form)
     for (const Control* control : form.controls()) {
         if (const auto* entry = dynamic_cast<const EntryField*>(control))
             texts << QString::fromStdString(entry->text());
-        else if (const auto* list = dynamic_cast<const DnList*>(control))
+        else if (const auto* list = dynamic_cast<const ListControl*>(control))
             texts << QString::fromStdString(list->text());
         else if (const auto* label = dynamic_cast<const Label*>(control))
             texts << QString::fromStdString(label->caption());
@@ -138,7 +122,7 @@ private slots:
         }
         enter(s, input.toLatin1(), value);
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        QCOMPARE(clipboardOfX(), QStringLiteral("before"));
+        QCOMPARE(ClipboardOfX(), QStringLiteral("before"));
 
         auto* result = s.widget<NumberField>(field.toLatin1());
         const QString text = result->text();
@@ -153,7 +137,7 @@ private slots:
         QTest::mouseDClick(result, Qt::LeftButton, {}, QPoint(result->textArea().left() + 2, result->height() / 2));
         QCOMPARE(result->selectedText(), text);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(clipboardOfX(), text);
+        QCOMPARE(ClipboardOfX(), text);
 
         // A drag takes what it covers, unless the number is cut: then all of it.
         const QString half = text.left(std::max<qsizetype>(1, text.size() / 2));
@@ -169,7 +153,7 @@ private slots:
         if (result->isCut())
             QCOMPARE(dragged, text);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(clipboardOfX(), dragged);
+        QCOMPARE(ClipboardOfX(), dragged);
 
         qApp->removeEventFilter(&focusEvents);
         QCOMPARE(focusEvents.count, 0);
@@ -193,20 +177,20 @@ private slots:
         QCOMPARE(litres->selectedText(), QStringLiteral("100"));
         QTest::mouseDClick(inside, Qt::LeftButton, {}, inside->rect().center());
         QTest::keyClick(litres, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(clipboardOfX(), QStringLiteral("32.6"));
+        QCOMPARE(ClipboardOfX(), QStringLiteral("32.6"));
 
         // A later selection in another result wins, and only one stays highlighted.
         QTest::mouseDClick(nominal, Qt::LeftButton, {}, nominal->rect().center());
         QVERIFY(!inside->hasSelectedText());
         QTest::keyClick(litres, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(clipboardOfX(), QStringLiteral("32"));
+        QCOMPARE(ClipboardOfX(), QStringLiteral("32"));
 
         // A keystroke in the entry field afterwards: the field's own selection.
         QTest::keyClick(litres, Qt::Key_End);
         QTest::keyClick(litres, Qt::Key_Left, Qt::ShiftModifier);
         QCOMPARE(litres->selectedText(), QStringLiteral("0"));
         QTest::keyClick(litres, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(clipboardOfX(), QStringLiteral("0"));
+        QCOMPARE(ClipboardOfX(), QStringLiteral("0"));
         QCOMPARE(litres->text(), QStringLiteral("100"));
     }
 
@@ -229,30 +213,30 @@ private slots:
         // Nothing highlighted in a result: its menu's Copy copies the whole number.
         QTest::keyClick(litres, Qt::Key_Home, Qt::ShiftModifier);
         QVERIFY(chooseFromMenu(inside, "edit-copy"));
-        QTRY_COMPARE(clipboardOfX(), QStringLiteral("32.6"));
+        QTRY_COMPARE(ClipboardOfX(), QStringLiteral("32.6"));
         QCOMPARE(highlighted(), QStringList{"ComboLPM_DN"});
 
         // Select All in a result that has no focus: the one highlight, and what Ctrl+C and Copy copy.
         QVERIFY(chooseFromMenu(nominal, "select-all"));
         QTRY_COMPARE(highlighted(), QStringList{"ComboDN_DN"});
         QTest::keyClick(litres, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(clipboardOfX(), QStringLiteral("32"));
+        QCOMPARE(ClipboardOfX(), QStringLiteral("32"));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         QVERIFY(chooseFromMenu(nominal, "edit-copy"));
-        QTRY_COMPARE(clipboardOfX(), QStringLiteral("32"));
+        QTRY_COMPARE(ClipboardOfX(), QStringLiteral("32"));
 
         // A selection made in another result replaces it.
         QTest::mouseDClick(inside, Qt::LeftButton, {}, inside->rect().center());
         QCOMPARE(highlighted(), QStringList{"Label18"});
         QTest::keyClick(litres, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(clipboardOfX(), QStringLiteral("32.6"));
+        QCOMPARE(ClipboardOfX(), QStringLiteral("32.6"));
 
         // Selecting in the focused field again clears the result's highlight.
         QTest::keyClick(litres, Qt::Key_End);
         QTest::keyClick(litres, Qt::Key_Left, Qt::ShiftModifier);
         QCOMPARE(highlighted(), QStringList{"ComboLPM_DN"});
         QTest::keyClick(litres, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(clipboardOfX(), QStringLiteral("0"));
+        QCOMPARE(ClipboardOfX(), QStringLiteral("0"));
         QCOMPARE(litres->text(), QStringLiteral("100"));
     }
 

@@ -337,7 +337,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::keystroke(Live& live)
     }
     switch (focused->kind()) {
     case ControlKind::EntryField: return editingKey(live, *focused);
-    case ControlKind::DnChooser: return chooserKey(live, *focused);
+    case ControlKind::Chooser: return chooserKey(live, *focused);
     default: return buttonKey(live, *focused);
     }
 }
@@ -471,7 +471,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::mouseClick(Live& live)
         }
         QTest::mouseClick(live.window(), Qt::LeftButton, {}, at);
         return {"clicked " + control->name(), Action::on(Action::Click, control)};
-    case ControlKind::DnChooser:
+    case ControlKind::Chooser:
         QTest::mouseClick(live.window(), Qt::LeftButton, {}, at);
         return popupChoice(live, *control, "clicked " + control->name());
     default:
@@ -644,7 +644,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::wheel(Live& live)
     // A turn that moves the choice takes the focus; one that cannot (past
     // either end of the list, or with nothing chosen and the wheel turned up)
     // is ignored by Qt and leaves the focus where it was.
-    if (control && control->kind() == ControlKind::DnChooser && hit->hasFocus()) {
+    if (control && control->kind() == ControlKind::Chooser && hit->hasFocus()) {
         Action action = Action::on(Action::Choose, control);
         action.index = qobject_cast<QComboBox*>(hit)->currentIndex();
         return {words + ", which shows item " + std::to_string(action.index), action};

@@ -5,6 +5,7 @@
 #include "platform/qt/number_field.h"
 #include "platform/qt/twips.h"
 #include "window/form1.h"
+#include "window/window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,7 +50,8 @@ QFont designFont(const QWidget* widget)
 std::string compareFont(const Control& control, const QWidget* widget)
 {
     const QFont f = designFont(widget);
-    const Font& want = control.font();
+    Font want = control.font();
+    want.bold = want.bold || control.role() == Role::Warning; // a warning's words are emphasized
     if (f.family() != QString::fromStdString(want.family) || std::fabs(f.pointSizeF() - want.pointSize) > 0.01 ||
         f.bold() != want.bold)
         return say(control.name(), " has the font ", f.family().toStdString(), " ", f.pointSizeF(),
@@ -146,16 +148,24 @@ std::string compareControl(const Control& control, const QWidget* widget)
         return compareLineEdit(control, widget, static_cast<const EntryField&>(control).text(), false);
     case ControlKind::ResultField:
         return compareLineEdit(control, widget, static_cast<const ResultField&>(control).text(), true);
-    case ControlKind::DnChooser: {
-        const auto& chooser = static_cast<const DnChooser&>(control);
+    case ControlKind::Chooser: {
+        const auto& chooser = static_cast<const Chooser&>(control);
         const auto* combo = qobject_cast<const QComboBox*>(widget);
         if (!combo)
             return say(control.name(), " is no combo box");
-        if (combo->isEditable() || combo->count() != static_cast<int>(DN_SERIES.size()))
-            return say(control.name(), " is editable or does not hold the nominal diameters");
+        // A list of nominal diameters holds the DN series; any other list, the model's items.
+        std::vector<QString> items;
+        if (dynamic_cast<const DnChooser*>(&control)) {
+            for (const auto& dn : DN_SERIES)
+                items.push_back(QString::fromLatin1(dn.data(), static_cast<qsizetype>(dn.size())));
+        } else {
+            for (const std::string& item : chooser.items())
+                items.push_back(QString::fromStdString(item));
+        }
+        if (combo->isEditable() || combo->count() != static_cast<int>(items.size()))
+            return say(control.name(), " is editable or holds ", combo->count(), " items, not ", items.size());
         for (int i = 0; i < combo->count(); ++i)
-            if (combo->itemText(i) != QString::fromLatin1(DN_SERIES[static_cast<std::size_t>(i)].data(),
-                                                          static_cast<qsizetype>(DN_SERIES[static_cast<std::size_t>(i)].size())))
+            if (combo->itemText(i) != items[static_cast<std::size_t>(i)])
                 return say(control.name(), " item ", i, " reads ", quoted(combo->itemText(i)));
         if (combo->currentIndex() != chooser.listIndex())
             return say(control.name(), " has item ", combo->currentIndex(), " chosen, the model ", chooser.listIndex());
@@ -167,22 +177,22 @@ std::string compareControl(const Control& control, const QWidget* widget)
 
 } // namespace
 
-std::string CompareWindowWithModel(const Form1& form, const WindowView& view)
+std::string CompareWindowWithModel(const Window& window, const WindowView& view)
 {
-    if (view.windowTitle() != QString::fromStdString(form.caption()))
+    if (view.windowTitle() != QString::fromStdString(window.caption()))
         return say("the window is captioned ", quoted(view.windowTitle()));
     if (view.minimumSize() != view.maximumSize())
         return "the window can be resized";
-    if (const QFont f = view.font(); f.family() != QString::fromStdString(form.font().family) ||
-                                     std::fabs(f.pointSizeF() - form.font().pointSize) > 0.01)
+    if (const QFont f = view.font(); f.family() != QString::fromStdString(window.font().family) ||
+                                     std::fabs(f.pointSizeF() - window.font().pointSize) > 0.01)
         return say("the window's font is ", f.family().toStdString(), " ", f.pointSizeF());
     const TwipsScale scale(view.logicalDpiY());
     const QPoint at = view.frameGeometry().topLeft();
-    if (at != QPoint(scale.toPixels(form.geometry().left), scale.toPixels(form.geometry().top)))
-        return say("the window is at ", at.x(), ",", at.y(), " px, the model at ", form.geometry().left, ",",
-                   form.geometry().top, " twips");
+    if (at != QPoint(scale.toPixels(window.geometry().left), scale.toPixels(window.geometry().top)))
+        return say("the window is at ", at.x(), ",", at.y(), " px, the model at ", window.geometry().left, ",",
+                   window.geometry().top, " twips");
 
-    for (const Control* control : form.controls()) {
+    for (const Control* control : window.controls()) {
         const QWidget* widget = view.widgetFor(*control);
         // A frame's widgets are built the first time it shows, then kept.
         const Frame* frame =
@@ -199,21 +209,23 @@ std::string CompareWindowWithModel(const Form1& form, const WindowView& view)
                        rectText(designRect(control->geometry(), scale)));
         if (auto p = compareFont(*control, widget); !p.empty())
             return p;
-        if (widget->isHidden() && control->kind() != ControlKind::Frame)
-            return say(control->name(), " is hidden by itself");
+        // A warning shows only while it has words; nothing else hides by itself.
+        const bool hides = control->role() == Role::Warning && control->displayText().empty();
+        if (widget->isHidden() != hides && control->kind() != ControlKind::Frame)
+            return say(control->name(), widget->isHidden() ? " is hidden by itself" : " shows with no words");
         if (auto p = compareControl(*control, widget); !p.empty())
             return p;
     }
 
-    if (form.ended() || !view.isVisible())
+    if (window.ended() || !view.isVisible())
         return {};
     if (!view.isActiveWindow())
         return "the window is not active";
     const QWidget* focus = QApplication::focusWidget();
-    const QWidget* expected = form.focused() ? view.widgetFor(*form.focused()) : nullptr;
+    const QWidget* expected = window.focused() ? view.widgetFor(*window.focused()) : nullptr;
     if (focus != expected)
         return say("Qt's focus is on ", focus ? focus->objectName().toStdString() : "nothing", ", the model's on ",
-                   form.focused() ? form.focused()->name() : "nothing");
+                   window.focused() ? window.focused()->name() : "nothing");
     return {};
 }
 

@@ -6,14 +6,16 @@
 class Control;
 class Event;
 class Form1;
+class Window;
 class WindowView;
 class QWidget;
 
 // What a person sees of the real window, compared with the model: every
 // widget's text, choice, visibility, geometry, font and alignment, and which
-// widget has Qt's focus. An empty string when they agree, else the first
-// difference.
-std::string CompareWindowWithModel(const Form1& form, const WindowView& view);
+// widget has Qt's focus. A list of nominal diameters must hold the DN series,
+// any other list the model's items. An empty string when they agree, else the
+// first difference.
+std::string CompareWindowWithModel(const Window& window, const WindowView& view);
 
 // Watches the model's events as the binding raises them and checks the order
 // the window's rules give: an entry field that had the focus gets LostFocus

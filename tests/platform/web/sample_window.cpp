@@ -84,4 +84,4 @@ private:
 
 } // namespace
 
-std::unique_ptr<PageRun> StartRun(char) { return std::make_unique<SampleRun>(); }
+std::unique_ptr<PageRun> StartRun(char, const std::string&) { return std::make_unique<SampleRun>(); }

@@ -24,7 +24,7 @@ bool hasSelection(HWND edit)
 
 } // namespace
 
-TEST(FormWindow, CtrlCCopiesASelectedResultWithoutMovingTheFocus)
+TEST(WindowView, CtrlCCopiesASelectedResultWithoutMovingTheFocus)
 {
     WindowHarness h;
     h.click(h.form.Command_Flow);
@@ -57,7 +57,7 @@ TEST(FormWindow, CtrlCCopiesASelectedResultWithoutMovingTheFocus)
     EXPECT_EQ(h.text(h.form.ComboLPM_Flow), L"127.23");
 }
 
-TEST(FormWindow, TheInsideDiameterCopiesLikeAResult)
+TEST(WindowView, TheInsideDiameterCopiesLikeAResult)
 {
     WindowHarness h;
     h.type(L"36");

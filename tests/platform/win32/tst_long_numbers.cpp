@@ -42,7 +42,7 @@ bool drawnWithEllipsis(HWND field)
 
 } // namespace
 
-TEST(FormWindow, ALongResultIsDrawnSmallerThenCutButNeverShownAsAnotherNumber)
+TEST(WindowView, ALongResultIsDrawnSmallerThenCutButNeverShownAsAnotherNumber)
 {
     WindowHarness h;
     h.click(h.form.Command_Flow);

@@ -7,20 +7,28 @@
 WindowHarness::WindowHarness(char separator, SettingsStore* store)
     : form(store ? *store : memory, programEnd, separator), modes(form)
 {
-    form.start();
-    window = std::make_unique<FormWindow>(form, GetModuleHandleW(nullptr));
+    open(form);
+}
+
+WindowHarness::~WindowHarness() { close(); }
+
+void ViewDriver::open(Window& model)
+{
+    m_model = &model;
+    model.start();
+    window = std::make_unique<WindowView>(model, GetModuleHandleW(nullptr));
     window->show(SW_SHOWNORMAL);
     SetForegroundWindow(window->handle());
     pump();
 }
 
-WindowHarness::~WindowHarness()
+void ViewDriver::close()
 {
     window.reset();
     pump();
 }
 
-std::wstring WindowHarness::text(const Control& control) const
+std::wstring ViewDriver::text(const Control& control) const
 {
     HWND h = handle(control);
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(h)) + 1, L'\0');
@@ -28,16 +36,16 @@ std::wstring WindowHarness::text(const Control& control) const
     return text;
 }
 
-const Control* WindowHarness::focused() const
+const Control* ViewDriver::focused() const
 {
     HWND focus = GetFocus();
-    for (const Control* control : form.controls())
+    for (const Control* control : m_model->controls())
         if (handle(*control) == focus)
             return control;
     return nullptr;
 }
 
-void WindowHarness::pump()
+void ViewDriver::pump()
 {
     MSG message;
     for (int round = 0; round < 3; ++round) {
@@ -47,7 +55,7 @@ void WindowHarness::pump()
     }
 }
 
-void WindowHarness::setModifiers(bool shift, bool control)
+void ViewDriver::setModifiers(bool shift, bool control)
 {
     BYTE state[256] = {};
     GetKeyboardState(state);
@@ -56,7 +64,7 @@ void WindowHarness::setModifiers(bool shift, bool control)
     SetKeyboardState(state);
 }
 
-void WindowHarness::key(WORD virtualKey, bool shift, bool control, wchar_t character)
+void ViewDriver::key(WORD virtualKey, bool shift, bool control, wchar_t character)
 {
     HWND target = GetFocus();
     setModifiers(shift, control);
@@ -70,7 +78,7 @@ void WindowHarness::key(WORD virtualKey, bool shift, bool control, wchar_t chara
     setModifiers(false, false);
 }
 
-void WindowHarness::type(std::wstring_view characters)
+void ViewDriver::type(std::wstring_view characters)
 {
     for (wchar_t c : characters) {
         const SHORT scan = VkKeyScanW(c);
@@ -78,7 +86,7 @@ void WindowHarness::type(std::wstring_view characters)
     }
 }
 
-void WindowHarness::click(const Control& control)
+void ViewDriver::click(const Control& control)
 {
     HWND h = handle(control);
     RECT r;
@@ -90,7 +98,7 @@ void WindowHarness::click(const Control& control)
     pump();
 }
 
-void WindowHarness::doubleClick(const Control& control)
+void ViewDriver::doubleClick(const Control& control)
 {
     HWND h = handle(control);
     RECT r;
@@ -103,7 +111,7 @@ void WindowHarness::doubleClick(const Control& control)
     pump();
 }
 
-LRESULT WindowHarness::drag(const Control& control, int fromX, int toX)
+LRESULT ViewDriver::drag(const Control& control, int fromX, int toX)
 {
     HWND h = handle(control);
     RECT r;
@@ -116,7 +124,7 @@ LRESULT WindowHarness::drag(const Control& control, int fromX, int toX)
     return released;
 }
 
-std::wstring WindowHarness::clipboardText()
+std::wstring ViewDriver::clipboardText()
 {
     std::wstring text;
     if (!OpenClipboard(nullptr))
@@ -131,7 +139,7 @@ std::wstring WindowHarness::clipboardText()
     return text;
 }
 
-void WindowHarness::setClipboardText(const std::wstring& text)
+void ViewDriver::setClipboardText(const std::wstring& text)
 {
     if (!OpenClipboard(nullptr))
         return;

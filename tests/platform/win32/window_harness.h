@@ -1,7 +1,7 @@
 #pragma once
 
 #include "modes/modes.h"
-#include "platform/win32/form_window.h"
+#include "platform/win32/window_view.h"
 #include "window/form1.h"
 #include "window/memory_settings_store.h"
 
@@ -10,21 +10,19 @@
 #include <memory>
 #include <string>
 
-// The real window of one run, driven by the messages a person's input causes:
-// key presses (key down, the character it types, key up) to the control with
-// the keyboard focus, mouse presses and releases at a control's centre, and
-// the modifier keys held through the thread's keyboard state.
-class WindowHarness {
+// The real window of any window model, driven by the messages a person's
+// input causes: key presses (key down, the character it types, key up) to the
+// control with the keyboard focus, mouse presses and releases at a control's
+// centre, and the modifier keys held through the thread's keyboard state.
+class ViewDriver {
 public:
-    // Settings from `store` when given, else from an empty store in memory.
-    explicit WindowHarness(char separator = '.', SettingsStore* store = nullptr);
-    ~WindowHarness();
+    ViewDriver() = default;
+    // A derived driver closes the view (close()) before its model goes.
+    virtual ~ViewDriver() = default;
+    ViewDriver(const ViewDriver&) = delete;
+    ViewDriver& operator=(const ViewDriver&) = delete;
 
-    MemorySettingsStore memory;
-    RecordingProgramEnd programEnd;
-    Form1 form;
-    Modes modes;
-    std::unique_ptr<FormWindow> window;
+    std::unique_ptr<WindowView> window;
 
     HWND handle(const Control& control) const { return window->handleFor(control); }
     std::wstring text(const Control& control) const;
@@ -42,8 +40,28 @@ public:
     static std::wstring clipboardText();
     static void setClipboardText(const std::wstring& text);
 
+protected:
+    // Starts `model`, then builds its view and shows it in the foreground.
+    void open(Window& model);
+    void close();
+
 private:
     void setModifiers(bool shift, bool control);
+
+    const Window* m_model = nullptr;
+};
+
+// One run of the main window, as the program starts it.
+class WindowHarness : public ViewDriver {
+public:
+    // Settings from `store` when given, else from an empty store in memory.
+    explicit WindowHarness(char separator = '.', SettingsStore* store = nullptr);
+    ~WindowHarness() override;
+
+    MemorySettingsStore memory;
+    RecordingProgramEnd programEnd;
+    Form1 form;
+    Modes modes;
 };
 
 // What the control's accessible object answers about itself (in-process: for
