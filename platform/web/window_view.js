@@ -275,7 +275,14 @@ function createWindowView(app, model, onBuilt) {
     // The run shows another window now; it is built once the action that
     // closed this one has returned.
     windowClosed() {
-      if (showing) queueMicrotask(() => showing && build());
+      // A tap that closed it leaves the screen keyboard down in the next one as well.
+      const byTap = tapped;
+      if (showing) queueMicrotask(() => {
+        if (!showing) return;
+        tapped = byTap;
+        build();
+        tapped = false;
+      });
     },
     // The window is gone from the page (the program ended); what replaces it is the caller's.
     close() {

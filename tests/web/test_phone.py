@@ -114,6 +114,31 @@ class Phone(unittest.TestCase):
                             self.assertGreaterEqual(box["top"], modes["bottom"], f"{name} above the mode buttons")
                 self.browser.screenshot(f"phone-{width}x{height}.png")
 
+    def test_the_pipe_run_window_gets_the_same_column_from_its_own_design(self):
+        for width, height in SCREENS:
+            with self.subTest(screen=f"{width}x{height}"):
+                self.screen(width, height)
+                link = self.driver.execute_script(
+                    "const e = document.getElementById('open-pipe-run'); e.scrollIntoView({block: 'center'});"
+                    "const r = e.getBoundingClientRect(); return [r.width, r.height];")
+                self.assertGreaterEqual(min(link), 44 - 0.01, "the Pipe Run link is smaller than 44 x 44")
+                self.tap("open-pipe-run")
+                self.assertEqual(self.browser.check_page()["snapshot"]["window"], "PipeRun")
+                self.driver.execute_script("scrollTo(0, 0)")
+                self.assert_layout(width, f"{width}x{height}, Pipe Run")
+                self.driver.execute_script("document.getElementById('Length').scrollIntoView({block: 'center'})")
+                self.tap("Length")
+                self.browser.type_into("Length", "42", click=False)
+                self.assertEqual(self.browser.check_page()["snapshot"]["controls"]["Length"]["text"], "42")
+                self.browser.screenshot(f"pipe-run-phone-{width}x{height}.png")
+                # A tap on Close brings the main window back with the screen keyboard down, as a mode button does.
+                self.driver.execute_script("document.getElementById('Close').scrollIntoView({block: 'center'})")
+                self.tap("Close")
+                result = self.browser.check_page()
+                self.assertEqual(result["snapshot"]["window"], "Form1")
+                self.assertNotIn(result["state"]["active"], result["snapshot"]["controls"],
+                                 "a tap on Close put the page's focus in a control")
+
     def test_every_control_works_by_tap_and_a_mode_button_leaves_the_keyboard_down(self):
         for width, height in [(360, 640), (640, 360)]:
             with self.subTest(screen=f"{width}x{height}"):
