@@ -4,13 +4,23 @@
 # modes (the Pipe Run window's model too) and session suites and the Win32
 # binding tests under Wine on a private Xvfb, then drives the real orvandel.exe
 # from the X keyboard and mouse: reads back what it stored in the registry, and what a screen reader reads over MSAA from another
-# process and what lands on the clipboard in every mode.
-#   --screenshot FILE  also keep the end-to-end run's screenshot there
-#                      (docs/windows.png for the README)
+# process and what lands on the clipboard in every mode; and so the Pipe Run
+# window, opened from the main window and on its own.
+#   --screenshot FILE           also keep the end-to-end run's screenshot there
+#                               (docs/windows.png for the README)
+#   --pipe-run-screenshot FILE  and the Pipe Run window's (docs/pipe-run-windows.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 shot_copy=""
-if [ "${1:-}" = "--screenshot" ]; then shot_copy=$2; fi
+pipe_run_shot_copy=""
+while [ $# -gt 1 ]; do
+  case $1 in
+    --screenshot) shot_copy=$2 ;;
+    --pipe-run-screenshot) pipe_run_shot_copy=$2 ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+  esac
+  shift 2
+done
 
 root=$PWD/build/windows
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
@@ -105,10 +115,16 @@ echo "second run: copied '$copied'; stored Top=$top Left=$left"
 [ "$copied" = "6.0" ] || { echo "expected the converted flow 6.0 on the clipboard" >&2; failed=1; }
 [ "$top" = "REG_SZ 1500" ] && [ "$left" = "REG_SZ 1200" ] || { echo "the stored position drifted" >&2; failed=1; }
 source tests/platform/win32/screen_reader_session.sh
+source tests/platform/win32/pipe_run_session.sh
 
 cp "$work/shot.png" "$root/orvandel-wine.png"
 echo "screenshot: $root/orvandel-wine.png"
 if [ -n "$shot_copy" ]; then cp "$root/orvandel-wine.png" "$shot_copy"; echo "copied to $shot_copy"; fi
+if [ -f "$work/pipe-run.png" ]; then
+  cp "$work/pipe-run.png" "$root/pipe-run-wine.png"
+  echo "screenshot: $root/pipe-run-wine.png"
+  if [ -n "$pipe_run_shot_copy" ]; then cp "$root/pipe-run-wine.png" "$pipe_run_shot_copy"; echo "copied to $pipe_run_shot_copy"; fi
+fi
 
 step "done"
 exit $failed

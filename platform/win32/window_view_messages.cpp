@@ -37,6 +37,10 @@ void WindowView::handleCommand(HWND from, WORD code)
             auto& chooser = static_cast<Chooser&>(control);
             m_model.choose(chooser, static_cast<int>(SendMessageW(from, CB_GETCURSEL, 0, 0)));
             controlChanged(chooser); // shows the model's choice should it have refused this one
+        } else if (code == CBN_CLOSEUP) {
+            // An open list follows the pointer; closed without a choice
+            // (Escape, a click elsewhere) it may keep the item last pointed at.
+            controlChanged(control);
         }
         break;
     case ControlKind::Button:

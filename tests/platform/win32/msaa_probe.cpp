@@ -1,11 +1,15 @@
 // Reads the running program's window the way a screen reader does: from
 // another process, through AccessibleObjectFromWindow and AccessibleChildren.
-//   msaa_probe tree            one line per visible object: role, name, value, states
-//                              and, where it has one, its description
-//   msaa_probe events SECONDS  the value, state and description changes raised meanwhile,
-//                              each with the object's facts as `tree` prints them
-//   msaa_probe where NAME      the screen position of the middle of the object so named
-// Exits non-zero when the window or its accessible object cannot be reached.
+//   msaa_probe [-w CAPTION] tree            one line per visible object: role, name, value,
+//                                           states and, where it has one, its description
+//   msaa_probe [-w CAPTION] events SECONDS  the name, value, state and description changes
+//                                           raised meanwhile by any of the program's windows,
+//                                           each with the object's facts as `tree` prints them
+//   msaa_probe [-w CAPTION] where NAME      the screen position of the middle of the object so named
+//   msaa_probe foreground                   the caption of the window in the foreground
+// The program's window is its window with CAPTION ("Pipe Run"), else the first
+// of its windows. Exits non-zero when the window or its accessible object
+// cannot be reached.
 #include <windows.h>
 
 #include <oleacc.h>
@@ -61,6 +65,7 @@ std::wstring roleText(long role)
     case ROLE_SYSTEM_STATICTEXT: return L"static text";
     case ROLE_SYSTEM_CLIENT: return L"client";
     case ROLE_SYSTEM_WINDOW: return L"window";
+    case ROLE_SYSTEM_STATUSBAR: return L"status bar";
     default: return L"role " + std::to_wstring(role);
     }
 }
@@ -169,10 +174,10 @@ void walk(IAccessible* container, HWND containerWindow, int depth)
     delete[] children;
 }
 
-HWND programWindow()
+HWND programWindow(const std::wstring& caption)
 {
     for (int attempt = 0; attempt < 50; ++attempt) {
-        if (HWND window = FindWindowW(L"OrvandelForm", nullptr))
+        if (HWND window = FindWindowW(L"OrvandelForm", caption.empty() ? nullptr : caption.c_str()))
             return window;
         Sleep(100);
     }
@@ -199,13 +204,33 @@ void CALLBACK onEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG
     std::fflush(stdout);
 }
 
+std::wstring wide(const char* utf8)
+{
+    std::wstring out(std::strlen(utf8) + 1, L'\0');
+    out.resize(static_cast<std::size_t>(
+        MultiByteToWideChar(CP_UTF8, 0, utf8, -1, out.data(), static_cast<int>(out.size())) - 1));
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    std::wstring caption;
+    if (argc > 2 && std::strcmp(argv[1], "-w") == 0) {
+        caption = wide(argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
     const std::string mode = argc > 1 ? argv[1] : "tree";
+    if (mode == "foreground") {
+        wchar_t text[256] = {};
+        GetWindowTextW(GetForegroundWindow(), text, 256);
+        std::printf("%s\n", utf8(text).c_str());
+        return 0;
+    }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    HWND top = programWindow();
+    HWND top = programWindow(caption);
     if (!top) {
         std::fprintf(stderr, "no program window\n");
         return 2;
@@ -227,11 +252,8 @@ int main(int argc, char** argv)
         UnhookWinEvent(hook);
         return 0;
     }
-    if (mode == "where" && argc > 2) {
-        g_wanted.resize(std::strlen(argv[2]));
-        g_wanted.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, argv[2], -1, g_wanted.data(),
-                                                                      static_cast<int>(g_wanted.size()) + 1) - 1));
-    }
+    if (mode == "where" && argc > 2)
+        g_wanted = wide(argv[2]);
     IAccessible* client = nullptr;
     if (const HRESULT result = AccessibleObjectFromWindow(top, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
                                                           reinterpret_cast<void**>(&client));

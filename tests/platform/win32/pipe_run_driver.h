@@ -19,7 +19,11 @@ public:
 // Drives a Pipe Run window shown by the binding, wherever it was opened.
 class PipeRunDriver : public ViewDriver {
 public:
-    explicit PipeRunDriver(PipeRunWindow& live) : model(live.model()) { drive(live.model(), live.view()); }
+    explicit PipeRunDriver(PipeRunWindow& window) : live(window), model(window.model())
+    {
+        drive(window.model(), window.view());
+    }
+    PipeRunWindow& live;
     PipeRun& model;
 };
 

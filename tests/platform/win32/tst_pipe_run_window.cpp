@@ -155,3 +155,26 @@ TEST(PipeRunView, CloseAndTheCloseBoxStoreAndHideWithoutEndingTheProgram)
         EXPECT_EQ(p.memory.values["Orvandel/PipeRun/Top"], std::to_string(PixelsToTwips(top, p.view().dpi())));
     }
 }
+
+TEST(PipeRunView, AListLeftWithEscapeShowsTheModelsChoice)
+{
+    // The pointer resting over another item of the open list, and Escape:
+    // nothing is chosen, and the list shows the model's choice again.
+    PipeRunHarness p;
+    HWND series = p.handle(p.model.Series);
+    p.key(VK_DOWN);
+    ASSERT_EQ(p.model.Series.listIndex(), 1);
+    p.click(p.model.Series); // opens its list
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(series, &info));
+    ASSERT_TRUE(SendMessageW(series, CB_GETDROPPEDSTATE, 0, 0));
+    RECT item;
+    SendMessageW(info.hwndList, LB_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&item));
+    PostMessageW(info.hwndList, WM_MOUSEMOVE, 0, MAKELPARAM(item.left + 5, (item.top + item.bottom) / 2));
+    p.pump();
+    p.key(VK_ESCAPE, false, false, 0x1b);
+    EXPECT_FALSE(SendMessageW(series, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(p.model.Series.listIndex(), 1);
+    EXPECT_EQ(CompareViewWithModel(p, p.model), "");
+}

@@ -51,7 +51,8 @@ std::string compareText(const ViewDriver& d, const Control& c)
                 return "lists '" + Narrow(item) + "' as item " + std::to_string(i);
         }
         if (SendMessageW(h, CB_GETCURSEL, 0, 0) != chooser.listIndex())
-            return "shows another choice";
+            return "shows item " + std::to_string(SendMessageW(h, CB_GETCURSEL, 0, 0)) + ", the model item " +
+                   std::to_string(chooser.listIndex());
         if (SendMessageW(h, CB_GETDROPPEDSTATE, 0, 0))
             return "still shows its list open";
         return {};
@@ -83,9 +84,30 @@ std::string compareLook(const ViewDriver& d, const Control& c)
     return placed ? std::string() : "is not where the design puts it";
 }
 
-std::string compareAccessible(const ViewDriver& d, const Control& c)
+} // namespace
+
+ViewCheck::~ViewCheck()
 {
-    const AccessibleReading read = readAccessible(d.handle(c));
+    for (const auto& [window, object] : m_accessibles)
+        if (object)
+            object->Release();
+}
+
+IAccessible* ViewCheck::accessibleOf(HWND window)
+{
+    auto [it, added] = m_accessibles.emplace(window, nullptr);
+    if (added && FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                                   reinterpret_cast<void**>(&it->second))))
+        it->second = nullptr;
+    return it->second;
+}
+
+std::string ViewCheck::compareAccessible(const Control& c)
+{
+    IAccessible* object = accessibleOf(m_driver.handle(c));
+    if (!object)
+        return "has no accessible object";
+    const AccessibleReading read = readAccessible(object);
     if (read.name != W(expectedName(c)))
         return "is read as '" + Narrow(read.name) + "', not '" + expectedName(c) + "'";
     if (read.role != expectedRole(c))
@@ -96,21 +118,25 @@ std::string compareAccessible(const ViewDriver& d, const Control& c)
     return {};
 }
 
-} // namespace
-
-std::string CompareViewWithModel(const ViewDriver& d, const Window& model)
+std::string ViewCheck::compare()
 {
-    for (const Control* c : model.controls()) {
+    const ViewDriver& d = m_driver;
+    for (const Control* c : m_model.controls()) {
         std::string problem = compareText(d, *c);
         if (problem.empty())
             problem = compareLook(d, *c);
         if (problem.empty())
-            problem = compareAccessible(d, *c);
+            problem = compareAccessible(*c);
         if (!problem.empty())
             return c->name() + " " + problem;
     }
-    if (GetForegroundWindow() == d.view().handle() && d.focused() != model.focused())
+    if (GetForegroundWindow() == d.view().handle() && d.focused() != m_model.focused())
         return "the keyboard focus is on " + (d.focused() ? d.focused()->name() : std::string("no control")) +
-               ", the model's on " + (model.focused() ? model.focused()->name() : std::string("none"));
+               ", the model's on " + (m_model.focused() ? m_model.focused()->name() : std::string("none"));
     return {};
+}
+
+std::string CompareViewWithModel(const ViewDriver& driver, const Window& model)
+{
+    return ViewCheck(driver, model).compare();
 }

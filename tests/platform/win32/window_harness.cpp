@@ -40,7 +40,7 @@ namespace {
 // What the menu reader does once the menu shows, from a timer that runs in the menu's own loop.
 struct MenuReading {
     std::vector<std::wstring> items;
-    wchar_t choose = 0;
+    ViewDriver::MenuChoice choose;
     bool read = false;
 };
 MenuReading g_menu;
@@ -63,8 +63,8 @@ void CALLBACK readMenu(HWND, UINT, UINT_PTR timer, DWORD)
         g_menu.items.push_back(state & MF_GRAYED ? L"[" + std::wstring(text) + L"]" : std::wstring(text));
     }
     g_menu.read = true;
-    if (g_menu.choose)
-        PostMessageW(shown, WM_CHAR, g_menu.choose, 0); // the item's access key, as typed
+    if (const wchar_t key = g_menu.choose(g_menu.items))
+        PostMessageW(shown, WM_CHAR, key, 0); // the item's access key, as typed
     else
         EndMenu();
 }
@@ -72,6 +72,11 @@ void CALLBACK readMenu(HWND, UINT, UINT_PTR timer, DWORD)
 } // namespace
 
 std::vector<std::wstring> ViewDriver::contextMenu(const Control& control, wchar_t choose)
+{
+    return contextMenu(control, [choose](const std::vector<std::wstring>&) { return choose; });
+}
+
+std::vector<std::wstring> ViewDriver::contextMenu(const Control& control, const MenuChoice& choose)
 {
     HWND h = handle(control);
     RECT r;
@@ -212,11 +217,18 @@ void ViewDriver::setClipboardText(const std::wstring& text)
 
 AccessibleReading readAccessible(HWND window)
 {
-    AccessibleReading reading;
     IAccessible* object = nullptr;
     if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
                                           reinterpret_cast<void**>(&object))))
-        return reading;
+        return {};
+    const AccessibleReading reading = readAccessible(object);
+    object->Release();
+    return reading;
+}
+
+AccessibleReading readAccessible(IAccessible* object)
+{
+    AccessibleReading reading;
     VARIANT self;
     VariantInit(&self);
     self.vt = VT_I4;
@@ -237,7 +249,6 @@ AccessibleReading readAccessible(HWND window)
     if (SUCCEEDED(object->get_accValue(self, &text)) && text)
         reading.value = text;
     SysFreeString(text);
-    object->Release();
     return reading;
 }
 

@@ -7,6 +7,9 @@
 
 #include <windows.h>
 
+#include <oleacc.h>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +47,9 @@ public:
     // greyed item in brackets: "[Cu&t]"); then chooses the item with the
     // access key `choose`, or with 0 closes the menu choosing nothing.
     std::vector<std::wstring> contextMenu(const Control& control, wchar_t choose = 0);
+    // The same, the access key chosen once the items are seen.
+    using MenuChoice = std::function<wchar_t(const std::vector<std::wstring>& items)>;
+    std::vector<std::wstring> contextMenu(const Control& control, const MenuChoice& choose);
 
     static std::wstring clipboardText();
     static void setClipboardText(const std::wstring& text);
@@ -84,6 +90,8 @@ struct AccessibleReading {
     long state = 0;
 };
 AccessibleReading readAccessible(HWND window);
+// The same from an accessible object already at hand.
+AccessibleReading readAccessible(IAccessible* object);
 
 // The font a control is drawn in.
 LOGFONTW fontOf(HWND window);
