@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The page in headless Chromium: load to ready against a static replica of the
+# The page in headless Chromium: first paint and load to ready against a static replica of the
 # start-up window, total transfer size gzipped, and one keystroke to an updated
 # result inside the page. Figures only; nothing here fails on time.
 # Usage: bench/web.sh [runs-each, default 15]

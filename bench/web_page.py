@@ -1,6 +1,7 @@
-"""The page in headless Chromium: load to ready against a static replica of
-its start-up window, total transfer size gzipped, and one keystroke to an
-updated result inside the page. Reports figures; never fails on time.
+"""The page in headless Chromium, served compressed by scripts/serve_site.py:
+first paint and load to ready against a static replica of its start-up
+window, total transfer size gzipped, and one keystroke to an updated result
+inside the page. Reports figures; never fails on time.
 
 Usage: web_page.py SITE_DIR [RUNS]
 """
@@ -123,17 +124,20 @@ def load_to_ready(browser, server, runs):
         print("   note: a load ended with the focus elsewhere than ComboLPM_DN")
     ready = [t["ready"] for t in page]
     replica_load = [t["load"] for t in replica]
+    page_paint = statistics.median([t["paint"] for t in page if t["paint"]] or [0])
+    replica_paint = statistics.median([t["paint"] for t in replica if t["paint"]] or [0])
     print(f"load to ready, {runs} cold loads each, interleaved (median, ms):")
     print(f"   page (dataset.ready = \"1\")      {statistics.median(ready):7.1f}   "
-          f"load event {statistics.median([t['load'] for t in page]):7.1f}   "
-          f"first paint {statistics.median([t['paint'] for t in page if t['paint']] or [0]):7.1f}")
+          f"load event {statistics.median([t['load'] for t in page]):7.1f}   first paint {page_paint:7.1f}")
     fetched = [t["wasm"] for t in page if t["wasm"]]
     if fetched:
         print(f"     of which the wasm: requested at {statistics.median(f[0] for f in fetched):7.1f}, "
               f"arrived by {statistics.median(f[1] for f in fetched):7.1f}")
-    print(f"   static replica (load event)     {statistics.median(replica_load):7.1f}   "
-          f"first paint {statistics.median([t['paint'] for t in replica if t['paint']] or [0]):7.1f}")
-    print(f"   ratio page / replica            {statistics.median(ready) / statistics.median(replica_load):7.2f}x   (target <= 1.3x)")
+    print(f"   static replica (load event)     {statistics.median(replica_load):7.1f}   first paint {replica_paint:7.1f}")
+    # The page's first paint is its whole start-up window: the build wrote it into index.html.
+    print(f"   first complete paint, page / replica   {page_paint / replica_paint:5.2f}x   (target <= 1.1x)")
+    print(f"   ready for input, page / replica load   "
+          f"{statistics.median(ready) / statistics.median(replica_load):5.2f}x   (target <= 1.3x)")
 
 
 def transfer_size(site):
@@ -173,11 +177,21 @@ def keystroke(browser, server):
         print(f"   note: {out['stale']} keystrokes left the result unchanged when the event returned")
 
 
+def check_markup(site, browser):
+    """The page's first paint can be its whole window only if index.html holds every control."""
+    with open(os.path.join(site, "index.html"), encoding="utf-8") as f:
+        html = f.read()
+    missing = [name for name in browser.snapshot()["controls"] if f'id="{name}"' not in html]
+    if missing:
+        print(f"   note: index.html lacks {', '.join(missing)}: the first paint is not the whole window")
+
+
 def main():
     site = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
     with harness.Server(site) as server, harness.Browser() as browser:
         make_replica(browser, server.url, site)
+        check_markup(site, browser)
         load_to_ready(browser, server, runs)
         print()
         transfer_size(site)

@@ -29,7 +29,7 @@ run_packages=(
 web_packages=(
   cmake               # the build
   ninja-build         # the build
-  emscripten          # compiles the model and the browser binding to WebAssembly; brings node, and python3, whose http.server serves the site
+  emscripten          # compiles the model and the browser binding to WebAssembly; brings node (which also writes the start-up window into index.html at build time) and python3 (scripts/serve_site.py serves the site)
   node-acorn          # emcc's JavaScript optimizer needs acorn (found through NODE_PATH)
   libfmt-dev          # as in the run set: the core's number text
   libfast-float-dev   # as in the run set: the core's number text

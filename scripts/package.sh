@@ -3,10 +3,11 @@
 #   package.sh                  builds the program (as scripts/run.sh does) and packs it
 #   package.sh BUILD_DIR        packs from an already configured build folder
 #   package.sh --check [BUILD_DIR]
-#                               also validates the desktop entry, the metainfo and
+#                               also validates the desktop entries, the metainfo and
 #                               the package (lintian: no error), then unpacks it and
-#                               starts the unpacked program on a virtual display,
-#                               which must show its window and end cleanly when closed
+#                               starts the unpacked program on a virtual display as
+#                               each desktop entry does, which must show that entry's
+#                               window and end cleanly when it is closed
 # Installs the package set first (scripts/install-deps.sh package) and stops,
 # naming the tool, where one is missing; a package whose Depends lacks a
 # library the program links is refused (scripts/check-deb-depends.sh).
@@ -59,7 +60,9 @@ dpkg-deb -x "$deb" "$scratch/root"
 root=$scratch/root
 
 echo "desktop-file-validate:" >&2
-desktop-file-validate "$root/usr/share/applications/orvandel.desktop" >&2
+for entry in orvandel orvandel-pipe-run; do
+  desktop-file-validate "$root/usr/share/applications/$entry.desktop" >&2
+done
 echo "  no complaints" >&2
 
 echo "appstreamcli validate --no-net:" >&2
@@ -69,7 +72,8 @@ echo "lintian (fails on errors; warnings and notes listed):" >&2
 lintian --fail-on error --display-info "$deb" >&2 || { echo "lintian found errors" >&2; exit 1; }
 echo "  no errors" >&2
 
-for f in usr/bin/orvandel usr/share/icons/hicolor/scalable/apps/orvandel.svg \
+for f in usr/bin/orvandel usr/share/applications/orvandel-pipe-run.desktop \
+  usr/share/icons/hicolor/scalable/apps/orvandel.svg \
   usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/orvandel.png \
   usr/share/doc/orvandel/copyright; do
   [ -f "$root/$f" ] || { echo "package lacks /$f" >&2; exit 1; }
@@ -92,38 +96,49 @@ fi
 echo "cmake --install: the same $(cd "$root" && find . -type f | wc -l) files as the package" >&2
 
 # The unpacked program on a virtual display, the loader left to find its
-# libraries by itself: it must show its window and, asked to close as by the
-# close box, store its position and exit with status 0.
-echo "starting the unpacked program:" >&2
-mkdir -p "$scratch/config" "$scratch/runtime"
+# libraries by itself, started as each desktop entry starts it: it must show
+# the entry's window and, asked to close as by the close box, store that
+# window's position and exit with status 0.
+mkdir -p "$scratch/runtime"
 chmod 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime
 source scripts/virtual_display.sh
 start_virtual_display "$scratch/xvfb.log"
-QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$scratch/config "$root/usr/bin/orvandel" >"$scratch/program.log" 2>&1 &
-program_pid=$!
-if ! "$build/tools/orvandel_window_shot" --close Orvandel "$scratch/window.png" 30 >/dev/null; then
-  echo "the unpacked program showed no window" >&2
-  cat "$scratch/program.log" >&2
-  exit 1
-fi
-status=0
-for _ in $(seq 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then
-  echo "the unpacked program did not end when its window was closed" >&2
-  exit 1
-fi
-wait "$program_pid" || status=$?
-program_pid=""
-if [ $status -ne 0 ]; then
-  echo "the unpacked program ended with status $status" >&2
-  cat "$scratch/program.log" >&2
-  exit 1
-fi
-grep -q '^Top=' "$scratch/config/Orvandel/Orvandel.conf" 2>/dev/null ||
-  { echo "the unpacked program ended without storing its position" >&2; exit 1; }
-echo "  showed its window, stored its position when closed and ended with status 0" >&2
+# start_entry ENTRY TITLE SECTION: runs the entry's Exec line with the unpacked program.
+start_entry() {
+  local entry=$1 title=$2 section=$3 exec status=0 config=$scratch/config-$1
+  exec=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$entry.desktop")
+  [[ $exec == orvandel* ]] || { echo "$entry.desktop runs '$exec', not orvandel" >&2; exit 1; }
+  echo "starting the unpacked program as $entry.desktop does ($exec):" >&2
+  mkdir -p "$config"
+  # Word-split as a launcher splits it (no quoting in these entries).
+  # shellcheck disable=SC2086
+  QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$config "$root/usr/bin/orvandel" ${exec#orvandel} >"$scratch/$entry.log" 2>&1 &
+  program_pid=$!
+  if ! "$build/tools/orvandel_window_shot" --close "$title" "$scratch/$entry.png" 30 >/dev/null; then
+    echo "the unpacked program showed no window '$title'" >&2
+    cat "$scratch/$entry.log" >&2
+    exit 1
+  fi
+  for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program_pid" 2>/dev/null; then
+    echo "the unpacked program did not end when its window '$title' was closed" >&2
+    exit 1
+  fi
+  wait "$program_pid" || status=$?
+  program_pid=""
+  if [ $status -ne 0 ]; then
+    echo "the unpacked program ended with status $status" >&2
+    cat "$scratch/$entry.log" >&2
+    exit 1
+  fi
+  sed -n "/^\[$section\]/,/^\[/p" "$config/Orvandel/Orvandel.conf" 2>/dev/null | grep -q '^Top=' ||
+    { echo "the unpacked program ended without storing the position of '$title'" >&2; exit 1; }
+  echo "  showed its window '$title', stored its position when closed and ended with status 0" >&2
+}
+start_entry orvandel Orvandel Settings
+start_entry orvandel-pipe-run "Pipe Run" PipeRun
 echo "$deb"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the three modes from the real program under
 # Xvfb, driving it from the keyboard: docs/dn-mode.png, docs/velocity-mode.png,
-# docs/flow-mode.png.
+# docs/flow-mode.png; then the Pipe Run window on its own with the worked
+# example of docs/pipe-run.md: docs/pipe-run-qt.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=$(bash scripts/build-program.sh 2>/dev/null)
@@ -34,3 +35,17 @@ keys Tab Tab Tab Tab space           # to the Velocity button
 shot velocity-mode
 keys shift+Tab shift+Tab shift+Tab shift+Tab space # back to the Flow button
 shot flow-mode
+
+kill "$program"
+wait "$program" 2>/dev/null || true
+LC_ALL=C.UTF-8 XDG_CONFIG_HOME=$config "$binary" --pipe-run &
+program=$!
+window=$(xdotool search --sync --onlyvisible --name '^Pipe Run$' | head -n 1)
+sleep 0.5
+keys Tab Home Down Down Down         # the size: steel DN 25
+keys Tab Tab                         # the flow in m3/h: 2, at 70 degrees C, 30 m, fittings 5
+xdotool type --delay 60 2
+keys Tab; xdotool type --delay 60 70
+keys Tab; xdotool type --delay 60 30
+keys Tab; xdotool type --delay 60 5
+shot pipe-run-qt

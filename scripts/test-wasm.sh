@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The model's suites in WebAssembly: builds GoogleTest (Debian's source copy)
-# and the core, window, modes and session suites with Emscripten, runs them
-# under node, and checks that the wasm build writes and reads numbers to the
+# and the core, hydraulics, window, modes, Pipe Run and session suites with
+# Emscripten, runs them under node, and checks that the wasm build writes and
+# reads numbers, and calculates pipe runs and writes their results, to the
 # same bytes as the native one and, under Wine, the Windows one that
 # scripts/test-windows.sh built. Each run is bounded; exits non-zero on any
 # failure. Debian's Emscripten ships its system libraries prebuilt in
@@ -37,7 +38,7 @@ emcmake cmake -S . -B "$root/tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANDE
 cmake --build "$root/tree" --parallel 2
 
 failed=0
-for suite in core/tst_core window/tst_window modes/tst_modes session/tst_session; do
+for suite in core/tst_core hydraulics/tst_hydraulics window/tst_window modes/tst_modes modes/tst_pipe_run session/tst_session; do
   step "$suite"
   log=$root/$(basename "$suite").log
   if timeout 600 node "$root/tree/tests/$suite.js" >"$log" 2>&1; then
@@ -49,44 +50,59 @@ for suite in core/tst_core window/tst_window modes/tst_modes session/tst_session
   fi
 done
 
+# Two outputs that must be the same bytes; says which and how they differ.
+same() { # WHAT NATIVE OTHER BUILD
+  if cmp -s "$2" "$3"; then
+    echo "identical: $(wc -l <"$2") lines, sha256 $(sha256sum <"$2" | cut -c1-16)"
+  else
+    echo "the $4 build's $1 differ from the native build's:" >&2
+    diff "$2" "$3" | head -n 20 >&2
+    failed=1
+  fi
+}
+
 step "number texts: wasm against native"
 native=$root/numeric_text_corpus
 g++ -std=c++20 -O2 -I. core/float_text.cpp core/numeric_text.cpp tests/core/numeric_text_corpus.cpp -o "$native"
 "$native" >"$root/corpus-native.txt"
 timeout 300 node "$root/tree/tests/core/numeric_text_corpus.js" >"$root/corpus-wasm.txt"
-if cmp -s "$root/corpus-native.txt" "$root/corpus-wasm.txt"; then
-  echo "identical: $(wc -l <"$root/corpus-native.txt") lines, sha256 $(sha256sum <"$root/corpus-native.txt" | cut -c1-16)"
-else
-  echo "the wasm build's number texts differ from the native build's:" >&2
-  diff "$root/corpus-native.txt" "$root/corpus-wasm.txt" | head -n 20 >&2
-  failed=1
-fi
+same "number texts" "$root/corpus-native.txt" "$root/corpus-wasm.txt" wasm
+
+# The pipe-run calculation and its result texts (tests/hydraulics/pipe_run_probe)
+# on the same cases, from a native build of that probe alone.
+step "pipe-run results: wasm against native"
+probe_cases=$root/probe-cases.txt
+python3 tests/hydraulics/probe_cases.py >"$probe_cases"
+cmake -S . -B "$root/native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANDEL_GUI=OFF >/dev/null
+cmake --build "$root/native" --parallel 2 --target pipe_run_probe >/dev/null
+"$root/native/tests/hydraulics/pipe_run_probe" <"$probe_cases" >"$root/probe-native.txt"
+timeout 300 node "$root/tree/tests/hydraulics/pipe_run_probe.js" <"$probe_cases" >"$root/probe-wasm.txt"
+same "pipe-run results" "$root/probe-native.txt" "$root/probe-wasm.txt" wasm
 
 # The Windows build's, which scripts/test-windows.sh builds (it runs first in scripts/test.sh).
-windows_corpus=$PWD/build/windows/tree/tests/core/numeric_text_corpus.exe
-step "number texts: Windows (under Wine) against native"
-missing=""
-[ -f "$windows_corpus" ] || missing="$windows_corpus (built by scripts/test-windows.sh)"
-command -v wine >/dev/null || missing="${missing:+$missing and }wine"
-if [ -n "$missing" ]; then
-  if [ $with_windows -eq 1 ]; then
-    echo "cannot compare the Windows build's number texts: no $missing" >&2
-    failed=1
-  else
-    echo "NOT COMPARED: the Windows build's number texts (no $missing); only the native and wasm builds were" >&2
+windows_tree=$PWD/build/windows/tree/tests
+against_windows() { # WHAT EXE NATIVE_OUTPUT [INPUT]
+  step "$1: Windows (under Wine) against native"
+  local missing=""
+  [ -f "$2" ] || missing="$2 (built by scripts/test-windows.sh)"
+  command -v wine >/dev/null || missing="${missing:+$missing and }wine"
+  if [ -n "$missing" ]; then
+    if [ $with_windows -eq 1 ]; then
+      echo "cannot compare the Windows build's $1: no $missing" >&2
+      failed=1
+    else
+      echo "NOT COMPARED: the Windows build's $1 (no $missing); only the native and wasm builds were" >&2
+    fi
+    return
   fi
-else
-  WINEPREFIX=$root/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" timeout 300 wine "$windows_corpus" 2>/dev/null |
-    tr -d '\r' >"$root/corpus-windows.txt" || true
+  local out=$root/windows-$(basename "$2" .exe).txt
+  WINEPREFIX=$root/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" timeout 300 wine "$2" <"${4:-/dev/null}" \
+    2>/dev/null | tr -d '\r' >"$out" || true
   WINEPREFIX=$root/wineprefix wineserver -k 2>/dev/null || true
-  if cmp -s "$root/corpus-native.txt" "$root/corpus-windows.txt"; then
-    echo "identical: $(wc -l <"$root/corpus-windows.txt") lines"
-  else
-    echo "the Windows build's number texts differ from the native build's:" >&2
-    diff "$root/corpus-native.txt" "$root/corpus-windows.txt" | head -n 20 >&2
-    failed=1
-  fi
-fi
+  same "$1" "$3" "$out" Windows
+}
+against_windows "number texts" "$windows_tree/core/numeric_text_corpus.exe" "$root/corpus-native.txt"
+against_windows "pipe-run results" "$windows_tree/hydraulics/pipe_run_probe.exe" "$root/probe-native.txt" "$probe_cases"
 
 step "done"
 exit $failed

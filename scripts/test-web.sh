@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The browser tests: builds the site and runs tests/web in Debian's headless
-# Chromium through WebDriver, the site served by python3 -m http.server on
+# Chromium through WebDriver, the site served by scripts/serve_site.py on
 # 127.0.0.1. Screenshots go to build/web.
 # Usage: scripts/test-web.sh [BUILD_DIR] [TEST...]
 #   BUILD_DIR  a CMake build holding tests/session/session_replay (default
 #              build/test; built there if missing, or in build/web-replay)
 #   TEST       sessions, offline, phone, accessibility, any_window, load_error,
-#              long_numbers, key_routing, announcements, pipe_run, pipe_run_sessions
-#              separator (default: all)
+#              long_numbers, key_routing, announcements, first_visit, pipe_run,
+#              pipe_run_sessions, separator (default: all)
 # ORVANDEL_WEB_SEED=n replays one random session seed with every action in words.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +16,7 @@ build=build/test
 if [ $# -gt 0 ] && [ -d "$1" ]; then build=$1; shift; fi
 tests=("$@")
 [ ${#tests[@]} -gt 0 ] || tests=(sessions offline phone accessibility any_window load_error separator long_numbers key_routing
-                                 announcements pipe_run pipe_run_sessions)
+                                 announcements first_visit pipe_run pipe_run_sessions)
 
 for p in chromium chromium-driver python3-selenium; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||

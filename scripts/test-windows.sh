@@ -38,6 +38,8 @@ fi
 step "cross-build"
 cmake -S . -B "$root/tree" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DORVANDEL_WERROR=ON -DGTest_DIR="$root/gtest/lib/cmake/GTest" >/dev/null
+# Every target: scripts/test-wasm.sh compares the number-text corpus and the
+# pipe-run probe built here with the native build's.
 cmake --build "$root/tree" --parallel 2
 exe=$root/tree/app/win32/orvandel.exe
 imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | sort | tr '\n' ' ')

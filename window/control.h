@@ -26,8 +26,7 @@ private:
     std::function<void()> m_handler;
 };
 
-// DnChooser is the name the bindings first knew choosers by.
-enum class ControlKind { Frame, Button, Label, EntryField, Chooser, ResultField, DnChooser = Chooser };
+enum class ControlKind { Frame, Button, Label, EntryField, Chooser, ResultField };
 enum class Alignment { Left, Right };
 
 // What a control is for, beyond its kind, so that a binding can render any
@@ -80,7 +79,6 @@ public:
     // takes its view down and the program goes on.
     virtual void windowClosed(const Window& /*window*/) {}
 };
-using FormObserver = WindowObserver;
 
 // The one observer slot a window's controls share.
 struct ViewLink {

@@ -36,7 +36,6 @@ protected:
 private:
     std::vector<std::string> m_items;
 };
-using DnList = ListControl;
 
 // A drop-down the user can choose from but not type into. A change of its
 // ListIndex, chosen or written, raises Click before the write returns.

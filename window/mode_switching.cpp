@@ -11,7 +11,7 @@ void Form1::showMode(Button& button, Frame& calc, Frame& variabels)
 }
 
 namespace {
-bool hasChoice(const DnList& list) { return list.listIndex() != DnList::kNone; }
+bool hasChoice(const ListControl& list) { return list.listIndex() != ListControl::kNone; }
 } // namespace
 
 // Leaving for DN mode tests the list of the mode neither left nor entered.

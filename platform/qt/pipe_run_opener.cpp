@@ -5,24 +5,25 @@
 #include "window/form1.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 
 PipeRunOpener::PipeRunOpener(SettingsStore& settings, const Form1& main, QWidget& mainView)
-    : m_settings(settings), m_main(main),
-      m_action(new QAction(QStringLiteral("Pipe Run\u2026"), &mainView))
+    : m_settings(settings), m_main(main), m_action(new QAction(&mainView))
 {
+    const QKeySequence shortcut(Qt::CTRL | Qt::Key_R);
+    // The shortcut written into the text, as the line edit's own items have
+    // it: the menu shows it the same, and a screen reader reads it with the name.
+    m_action->setText(QStringLiteral("Pipe Run\u2026\t") + shortcut.toString(QKeySequence::NativeText));
     m_action->setObjectName(QStringLiteral("pipe-run"));
-    m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_action->setShortcut(shortcut);
     m_action->setShortcutContext(Qt::WindowShortcut);
     connect(m_action, &QAction::triggered, this, &PipeRunOpener::open);
     mainView.addAction(m_action);
-    // However the program ends (Exit, the main window's close box, the end of
-    // the session), an open Pipe Run window stores its settings first.
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &PipeRunOpener::closeOpenWindow);
 }
 
+// However the program ends (Exit, the main window's close box, the end of the
+// session), an open Pipe Run window stores its settings as it goes.
 PipeRunOpener::~PipeRunOpener() { closeOpenWindow(); }
 
 void PipeRunOpener::open()

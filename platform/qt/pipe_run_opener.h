@@ -14,7 +14,8 @@ class SettingsStore;
 // (Ctrl+R) is one of the main window's own, so every field's context menu
 // offers it and the shortcut works anywhere in that window. One Pipe Run
 // window at a time: opening it again brings the open one to the front. An
-// open one is closed, its settings stored, when the program ends.
+// open one is closed, its settings stored, when the opener goes, as the
+// program ends.
 class PipeRunOpener : public QObject {
     Q_OBJECT
 

@@ -1,21 +1,8 @@
-// The page's view of a window: builds the window's elements from the model's
-// design (design_json.cpp) and keeps them in step with the model, which calls
-// controlChanged and focusChanged (window_view.cpp). Every user action goes to
-// the model as the desktop bindings send it; the elements only ever show what
-// the model holds. When a window closes and the run shows another, the view
-// builds that one.
-const TWIPS_PER_PIXEL = 15; // 96 DPI, as on the desktop
-// The faces Linux shows for the designed fonts.
-const FALLBACKS = { Arial: '"Liberation Sans", Arimo', "MS Sans Serif": '"DejaVu Sans"' };
-
-const pixels = (twips) => Math.round(twips / TWIPS_PER_PIXEL);
-
-function element(tag, properties, children) {
-  const made = Object.assign(document.createElement(tag), properties || {});
-  if (children) made.append(...children);
-  return made;
-}
-
+// The page's view of a window: shows the window's elements (window_markup.js)
+// and keeps them in step with the model, which calls controlChanged and
+// focusChanged (window_view.cpp). Every user action goes to the model as the
+// desktop bindings send it; the elements only ever show what the model holds.
+// When a window closes and the run shows another, the view builds that one.
 // The view that shows the model's window in `app`; `model` is the mirror of
 // the C interface (model.js). `onBuilt(design)` runs each time a window has been
 // built, for the page around it.
@@ -30,21 +17,19 @@ function createWindowView(app, model, onBuilt) {
   const numberFit = createNumberFit();
   let numbers = []; // the inputs that show a number: entries, results, written numbers
   let announcer = null;
+  let keepPageFocus = false; // while the model hears of what was typed before it ran
+  let tapped = false; // while a button pressed by a finger is handled
+  let pending = null; // the field that has the model's focus but not the page's, after a tap
 
-  function font(f) {
-    const family = '"' + f.family + '"' + (FALLBACKS[f.family] ? ", " + FALLBACKS[f.family] : "") + ", sans-serif";
-    return (f.bold ? "bold " : "") + f.size / TWIPS_PER_PIXEL + "px " + family;
-  }
-
-  function create(control, index) {
-    let made;
+  // What the person does with a control reaches the model.
+  function wire(made, control, index) {
     switch (control.kind) {
-      case "Frame":
-        made = element("fieldset", {}, [element("legend")]);
-        break;
       case "Button":
-        made = element("button", { type: "button" });
-        made.addEventListener("click", () => model.click(index));
+        made.addEventListener("click", (event) => {
+          tapped = event.pointerType === "touch";
+          model.click(index);
+          tapped = false;
+        });
         made.addEventListener("keydown", (event) => {
           // Enter presses a focused button, once however long it is held; Space does natively.
           if (event.key !== "Enter" || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
@@ -52,17 +37,7 @@ function createWindowView(app, model, onBuilt) {
           if (!event.repeat) model.click(index);
         });
         break;
-      case "Label":
-        if (control.role === "WrittenNumber") {
-          // Shown as a result is, to be selected and copied.
-          made = element("input", { type: "text", readOnly: true, tabIndex: -1, className: "value" });
-        } else {
-          made = element(isCaption(design, index) ? "label" : "span", { className: control.right ? "label right" : "label" });
-          if (control.role === "Warning") made.classList.add("warning");
-        }
-        break;
       case "EntryField":
-        made = element("input", { type: "text", inputMode: "decimal", autocomplete: "off", spellcheck: false });
         made.addEventListener("input", () => {
           model.type(index, made.value);
           numberFit.later(made); // the person's text is in place before the model hears of it
@@ -70,22 +45,12 @@ function createWindowView(app, model, onBuilt) {
         });
         break;
       case "Chooser":
-        made = element("select"); // its items are shown with the rest of what changes
         made.addEventListener("change", () => {
           model.choose(index, made.selectedIndex);
           announcer.changed();
         });
         break;
-      case "ResultField":
-        made = element("input", { type: "text", readOnly: true, tabIndex: -1, className: "result" });
-        break;
     }
-    made.id = control.name;
-    made.dataset.kind = control.kind;
-    // The design's place, size and font, which the desktop layout uses (style.css).
-    made.style.setProperty("--font", font(control.font));
-    made.style.setProperty("--width", pixels(control.width) + "px");
-    made.style.setProperty("--height", pixels(control.height) + "px");
     if (made.tagName === "INPUT") {
       numbers.push(made);
       // A number shown cut is one number: a click takes all of it, and a double click takes any result whole.
@@ -99,28 +64,41 @@ function createWindowView(app, model, onBuilt) {
         if (made.readOnly) made.select();
       });
     }
-    describe(made, control);
-    return made;
   }
 
-  // Shows the window the model has just started, in place of whatever `app` held.
+  // What the person did to the markup written into index.html before the
+  // model ran (recorded by its inline script), done again to the model now, in order.
+  function replayEarlyInput() {
+    const early = window.orvandelEarly || [];
+    window.orvandelEarly = null; // the page's own handlers take over from here
+    const indexOf = (id) => design.controls.findIndex((control) => control.name === id);
+    for (const [type, id, value] of early) {
+      const index = indexOf(id);
+      if (index < 0) continue;
+      if (type === "focusin") model.focus(index);
+      else if (type === "input") model.type(index, value);
+      else if (type === "change") model.choose(index, value);
+      else if (type === "click") model.click(index);
+    }
+  }
+
+  // Shows the window the model has just started, in place of whatever `app`
+  // held; markup of the same design already there is taken over as it is,
+  // with what the person has typed into it.
   function build() {
-    design = JSON.parse(model.design());
+    const text = model.design();
+    design = JSON.parse(text);
     shownItems = [];
     numbers = [];
-    const client = element("div", { className: "client" });
-    client.id = design.name;
-    client.style.setProperty("--font", font(design.font));
-    elements = design.controls.map((control, index) => {
-      const made = create(control, index);
-      (control.frame >= 0 ? elements[control.frame] : client).append(made);
-      elements[index] = made;
-      return made;
-    });
-    linkCaptions(design, elements);
-    design.controls.forEach((control, index) => show(index));
-    client.style.setProperty("--width", pixels(design.clientWidth) + "px");
-    client.style.setProperty("--height", pixels(design.clientHeight) + "px");
+    const digest = designDigest(text);
+    let parts = findWindow(app, design, digest);
+    const takingOver = !!parts;
+    if (!parts) parts = makeWindow(design, digest);
+    ({ scaler, windowBox, elements } = parts);
+    const client = parts.client;
+    design.controls.forEach((control, index) => wire(elements[index], control, index));
+    if (announcer) announcer.stop();
+    announcer = createAnnouncer(parts.region, resultsInWords);
 
     // Clicks on the window's background leave the focus where it is, as on the desktop.
     client.addEventListener("mousedown", (event) => {
@@ -128,7 +106,13 @@ function createWindowView(app, model, onBuilt) {
       if (target === client || target.tagName === "FIELDSET" || target.tagName === "LEGEND" || target.tagName === "SPAN")
         event.preventDefault();
     });
+    client.addEventListener("focusout", (event) => {
+      // The page's focus left for nowhere, the model's stays: its field keeps the outline and the keys.
+      if (!event.relatedTarget && event.target === elements[model.focused()] && event.target.tagName === "INPUT")
+        markPending(event.target);
+    });
     client.addEventListener("focusin", (event) => {
+      if (event.target === pending) markPending(null);
       const index = elements.indexOf(event.target);
       if (!settingFocus && index >= 0) model.focus(index);
       const held = elements[model.focused()];
@@ -140,20 +124,17 @@ function createWindowView(app, model, onBuilt) {
       }
     });
 
-    const title = element("h1", { className: "title" }, [
-      element("img", { src: "orvandel-32.png", alt: "" }),
-      element("span", { textContent: design.caption }),
-    ]);
-    const region = element("div", { className: "announcement" });
-    region.setAttribute("aria-live", "polite");
-    region.setAttribute("aria-atomic", "true");
-    if (announcer) announcer.stop();
-    announcer = createAnnouncer(region, resultsInWords);
-    windowBox = element("div", { className: "window" }, [title, client, region]);
-    scaler = element("div", { className: "scaler" }, [windowBox]);
-    app.replaceChildren(scaler);
+    if (takingOver) {
+      keepPageFocus = true; // the person's caret stays where it is
+      replayEarlyInput();
+      keepPageFocus = false;
+      for (const extra of app.querySelectorAll(":scope > :not(.scaler)")) extra.remove();
+    } else {
+      app.replaceChildren(scaler);
+    }
+    design.controls.forEach((control, index) => show(index));
     showing = true;
-    fit();
+    requestAnimationFrame(fit); // measures the layout: before the next frame, not before the page is ready
     focusOn(model.focused());
     if (onBuilt) onBuilt(design);
   }
@@ -206,8 +187,12 @@ function createWindowView(app, model, onBuilt) {
         break;
       }
     }
-    shown.style.setProperty("--left", pixels(model.left(index)) + "px"); // frames move when their mode shows
-    shown.style.setProperty("--top", pixels(model.top(index)) + "px");
+    // Frames move when their mode shows.
+    const left = pixels(model.left(index));
+    const top = pixels(model.top(index));
+    shown.style.setProperty("--left", left + "px");
+    shown.style.setProperty("--top", top + "px");
+    if (control.frame < 0) shown.style.setProperty("--order", windowOrder(left, top));
   }
 
   // The shown results in words, in the window's order: what the live region says.
@@ -222,9 +207,27 @@ function createWindowView(app, model, onBuilt) {
     return words.join(", ");
   }
 
+  function markPending(field) {
+    if (pending) pending.removeAttribute("data-focus-pending");
+    pending = field;
+    if (pending) pending.setAttribute("data-focus-pending", "");
+  }
+
   function focusOn(index) {
     const target = elements[index];
-    if (!target || document.activeElement === target) return;
+    if (pending && pending !== target) markPending(null);
+    if (!target || document.activeElement === target || keepPageFocus) return;
+    markPending(null);
+    if (tapped && target.tagName === "INPUT" && !target.readOnly) {
+      // A tap on a button moved the model's focus into a field: putting the
+      // page's there too would pop the screen keyboard up over the window.
+      // The field is outlined as focused, its text selected as the model
+      // has it; a tap on it or a key (key_routing.js) gives it the page's focus.
+      if (document.activeElement && document.activeElement !== document.body) document.activeElement.blur();
+      target.setSelectionRange(0, target.value.length);
+      markPending(target);
+      return;
+    }
     settingFocus = true;
     target.focus();
     settingFocus = false;
@@ -272,7 +275,14 @@ function createWindowView(app, model, onBuilt) {
     // The run shows another window now; it is built once the action that
     // closed this one has returned.
     windowClosed() {
-      if (showing) queueMicrotask(() => showing && build());
+      // A tap that closed it leaves the screen keyboard down in the next one as well.
+      const byTap = tapped;
+      if (showing) queueMicrotask(() => {
+        if (!showing) return;
+        tapped = byTap;
+        build();
+        tapped = false;
+      });
     },
     // The window is gone from the page (the program ended); what replaces it is the caller's.
     close() {

@@ -43,7 +43,7 @@ inline std::string shownTexts(const Form1& form)
     for (const Control* control : form.controls()) {
         if (const auto* field = dynamic_cast<const EntryField*>(control))
             all += field->name() + "=" + field->text() + "\n";
-        else if (const auto* list = dynamic_cast<const DnList*>(control))
+        else if (const auto* list = dynamic_cast<const ListControl*>(control))
             all += list->name() + "=" + list->text() + "\n";
         else if (const auto* label = dynamic_cast<const Label*>(control))
             all += label->name() + "=" + label->caption() + "\n";

@@ -17,6 +17,8 @@ if (name) {
     box = [Math.min(box[0], r.left - 4), Math.min(box[1], r.top - 4), Math.max(box[2], r.right + 4), Math.max(box[3], r.bottom + 4)];
   }
 }
+// Only where the screen shows it: a window longer than a phone's screen is partly scrolled away.
+box = [Math.max(box[0], 0), Math.max(box[1], 0), Math.min(box[2], innerWidth - 1), Math.min(box[3], innerHeight - 1)];
 const x = Math.floor(box[0] + fx * Math.max(0, box[2] - box[0]));
 const y = Math.floor(box[1] + fy * Math.max(0, box[3] - box[1]));
 for (let el = document.elementFromPoint(x, y); el; el = el.parentElement)

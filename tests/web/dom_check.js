@@ -61,14 +61,25 @@ if (ready !== "ended") {
   // be selected and copied; the model's focus stays where it was, as a
   // result can never hold it, and the next key goes by the model.
   const selecting = active && active.tagName === "INPUT" && active.readOnly && active.id in snapshot.controls;
-  if (focus !== (snapshot.focus || "") && !selecting)
+  // After a tap on a touch screen moved the model's focus into a field, the
+  // page's focus waits for a tap on it, so that no screen keyboard pops up;
+  // the field is marked and outlined meanwhile.
+  const held = snapshot.focus ? document.getElementById(snapshot.focus) : null;
+  const waiting = focus === "" && held && held.hasAttribute("data-focus-pending");
+  if (focus !== (snapshot.focus || "") && !selecting && !waiting)
     problems.push(`the page's focus is on ${focus || "nothing"}, the model's on ${snapshot.focus || "nothing"}`);
-  if (active && active !== document.body) {
-    const style = getComputedStyle(active);
-    if (!shown(active))
-      problems.push(`the focus is on ${focus}, which cannot be seen`);
+  const marked = [...document.querySelectorAll("[data-focus-pending]")].map((el) => el.id);
+  // The mark stays while the page's focus is away, in a result to select from too.
+  const away = waiting || (selecting && held && held.hasAttribute("data-focus-pending"));
+  if (marked.length > (away ? 1 : 0) || (away && marked[0] !== snapshot.focus))
+    problems.push(`${marked.join(", ")} marked as waiting for the focus, which is on ${focus || "nothing"}`);
+  const outlined = waiting ? held : active && active !== document.body ? active : null;
+  if (outlined) {
+    const style = getComputedStyle(outlined);
+    if (!shown(outlined))
+      problems.push(`the focus is on ${outlined.id}, which cannot be seen`);
     else if ((style.outlineStyle === "none" || parseFloat(style.outlineWidth) === 0) && style.boxShadow === "none")
-      problems.push(`the focus is on ${focus}, but nothing outlines it`);
+      problems.push(`the focus is on ${outlined.id}, but nothing outlines it`);
   }
 }
 

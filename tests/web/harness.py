@@ -11,6 +11,7 @@ Environment (scripts/test-web.sh sets it):
 
 import contextlib
 import functools
+import json
 import os
 import shutil
 import signal
@@ -69,32 +70,47 @@ def free_port():
         return s.getsockname()[1]
 
 
-# http.server whose .wasm files go out as another MIME type, as some servers send them.
-WASM_TYPED_SERVER = """
-import http.server, sys
-handler = http.server.SimpleHTTPRequestHandler
-handler.extensions_map = {**handler.extensions_map, ".wasm": sys.argv[2]}
-http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])), handler).serve_forever()
+SERVE_SITE = os.path.join(ROOT, "scripts", "serve_site.py")
+
+# The site's server, holding back every file whose name ends in argv[1] for
+# argv[2] seconds: a slow network for that file alone.
+SLOW_SERVER = """
+import sys, time
+sys.path.insert(0, sys.argv[3])
+import serve_site
+suffix, seconds = sys.argv[1], float(sys.argv[2])
+class Slow(serve_site.SiteHandler):
+    def send_head(self):
+        if self.path.split("?")[0].endswith(suffix):
+            time.sleep(seconds)
+        return super().send_head()
+serve_site.main(sys.argv[4:], Slow)
 """
 
 
 class Server:
-    """python3 -m http.server on a free port of 127.0.0.1, serving `folder`;
-    with `wasm_type`, .wasm files are sent as that MIME type."""
+    """The site's own server (scripts/serve_site.py: compressed, revalidated)
+    on a free port of 127.0.0.1, serving `folder`; with `wasm_type`, .wasm
+    files are sent as that MIME type; with `log`, each response is written
+    to that file with the bytes it sent."""
 
-    def __init__(self, folder, wasm_type=None):
+    def __init__(self, folder, wasm_type=None, log=None, slow=None):
         self.folder = folder
         self.port = free_port()
         self.url = f"http://127.0.0.1:{self.port}/"
-        command = [sys.executable, "-m", "http.server", "--bind", "127.0.0.1", str(self.port)]
+        command = [sys.executable, SERVE_SITE, "--port", str(self.port), folder]
+        if slow:  # (suffix, seconds)
+            command[1:2] = ["-c", SLOW_SERVER, slow[0], str(slow[1]), os.path.dirname(SERVE_SITE)]
         if wasm_type:
-            command = [sys.executable, "-c", WASM_TYPED_SERVER, str(self.port), wasm_type]
-        self.process = subprocess.Popen(command, cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            command += ["--wasm-type", wasm_type]
+        if log:
+            command += ["--log", log]
+        self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + PATIENCE
         while not self.answers():
             if self.process.poll() is not None or time.monotonic() > deadline:
                 self.stop()
-                raise RuntimeError(f"http.server did not start on port {self.port}")
+                raise RuntimeError(f"serve_site.py did not start on port {self.port}")
             time.sleep(0.05)
 
     def answers(self):
@@ -123,7 +139,7 @@ class Server:
 class Browser:
     """One headless Chromium with a fresh profile, stopped by its own process."""
 
-    def __init__(self, language="en-US", touch=False):
+    def __init__(self, language="en-US", touch=False, network_log=False):
         self.profile = tempfile.mkdtemp(prefix="orvandel-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
@@ -132,6 +148,8 @@ class Browser:
             options.add_argument(flag)
         options.add_experimental_option("prefs", {"intl.accept_languages": language})
         options.add_argument("--window-size=1024,768")
+        if network_log:  # the DevTools protocol's Network events, read with network_events()
+            options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
         try:
             self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         except Exception:
@@ -216,6 +234,15 @@ class Browser:
         """What the page wrote to its console: its errors, mostly."""
         return [entry["message"] for entry in self.driver.get_log("browser")]
 
+    def network_events(self):
+        """The DevTools protocol's Network events since the last call (needs network_log)."""
+        events = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"].startswith("Network."):
+                events.append(message)
+        return events
+
     def snapshot(self):
         return self.driver.execute_script("return window.orvandel.snapshot()")
 
@@ -245,10 +272,15 @@ class Browser:
             "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));")
 
     def screenshot(self, name):
-        os.makedirs(OUT, exist_ok=True)
-        path = os.path.join(OUT, name)
+        path = output(name)
         self.driver.save_screenshot(path)
         return path
+
+
+def output(name):
+    """Where a test's picture named `name` goes."""
+    os.makedirs(OUT, exist_ok=True)
+    return os.path.join(OUT, name)
 
 
 def prop(node, name):

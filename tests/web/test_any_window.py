@@ -13,6 +13,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 import harness
+import test_phone
 from harness import prop, text
 
 TWIPS_PER_PIXEL = 15  # the page shows the design at 96 DPI, as the desktop does
@@ -115,6 +116,26 @@ class AnyWindow(unittest.TestCase):
         harness.click(self.driver, "First")
         self.assertTrue(self.driver.find_element("id", "Length").is_displayed())
         self.assertEqual(self.pressed(), ("true", "false"))
+
+    def test_a_phone_gets_the_touch_layout_of_this_window_too(self):
+        driver = self.driver
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
+        try:
+            self.browser.open(self.server.url)
+            found = driver.execute_script(test_phone.LAYOUT, 360)
+            self.assertEqual(found["problems"], [])
+            boxes = found["boxes"]
+            # One column: the frame's rows top to bottom, each caption above its field.
+            self.assertLess(boxes["Series"]["top"], boxes["Length"]["top"])
+            self.assertLess(boxes["Length"]["top"], boxes["Loss"]["top"])
+            for caption, field in (("SeriesCaption", "Series"), ("LengthCaption", "Length")):
+                self.assertLessEqual(boxes[caption]["bottom"], boxes[field]["top"] + 0.5)
+            self.browser.check_page()
+        finally:
+            driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+            driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
 
 
 if __name__ == "__main__":

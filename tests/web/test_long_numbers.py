@@ -121,6 +121,16 @@ class LongNumbers(unittest.TestCase):
                 keys.key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
                 self.assertEqual(self.browser.driver.execute_async_script(READ_CLIPBOARD), fields[name]["text"])
 
+    def test_the_pipe_run_window_follows_the_same_rule(self):
+        # Drawn from its own design, as any window is: its fields are fitted alike.
+        self.browser.driver.get("about:blank")
+        self.browser.open(self.server.url + "#pipe-run")
+        self.browser.type_into("Flow1", LONG)
+        harness.actions(self.browser.driver).send_keys(Keys.TAB).perform()
+        fields = self.fitting()
+        self.assert_desktop_rule(fields, "Pipe Run, l/min " + LONG)
+        self.assertEqual(fields["Flow1"]["fit"], "cut", "the long flow is not marked cut")
+
 
 if __name__ == "__main__":
     unittest.main()

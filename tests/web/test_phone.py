@@ -1,5 +1,9 @@
-"""On a phone's screen, portrait and landscape, down to 320 CSS px wide, the
-window fits the width without horizontal scrolling, and taps work."""
+"""The touch layout, made from the same window model: on phone screens upright
+and sideways, with touch emulated, and in a desktop browser zoomed to 200 %
+and 400 %. One column, every control at least 44 x 44 CSS px, input text at
+least 16 px, nothing to scroll sideways, no scaling, the frames' rows in the
+design's order; every control works by tap, and a tap on a mode button
+leaves the screen keyboard down."""
 
 import unittest
 
@@ -10,32 +14,48 @@ from selenium.webdriver.support.ui import Select
 
 import harness
 
-# Every control of the shown mode lies inside the viewport's width (and, where
-# `whole` is set, its height); the page cannot be scrolled sideways.
-FIT = """
-const [whole, width, height] = arguments;
+# What a person sees of the shown controls, and what is wrong with it on a small screen.
+LAYOUT = """
+const [width] = arguments;
 const problems = [];
-// A phone's browser widens the layout to whatever is too wide, then zooms out.
-if (innerWidth > width)
-  problems.push(`the page is laid out ${innerWidth} px wide for a ${width} px screen`);
+if (innerWidth > width) problems.push(`the page is laid out ${innerWidth} px wide for a ${width} px screen`);
 const scrolling = document.scrollingElement.scrollWidth;
-if (scrolling > innerWidth)
-  problems.push(`the page is ${scrolling} px wide in a viewport of ${innerWidth} px`);
+if (scrolling > innerWidth) problems.push(`the page is ${scrolling} px wide in a viewport of ${innerWidth} px`);
+const win = document.querySelector(".window");
+if (getComputedStyle(win).transform !== "none") problems.push(`the window is scaled: ${getComputedStyle(win).transform}`);
+const boxes = {};
 for (const name of Object.keys(window.orvandel.snapshot().controls)) {
   const el = document.getElementById(name);
-  if (!el || el.getClientRects().length === 0)
-    continue;
+  if (!el || el.getClientRects().length === 0) continue;
   const r = el.getBoundingClientRect();
+  const top = r.top + scrollY;
+  boxes[name] = {left: r.left, right: r.right, top, bottom: top + r.height, kind: el.dataset.kind,
+                 label: el.control ? el.control.id : ""};
+  if (r.width < 44 - 0.01 || r.height < 44 - 0.01)
+    problems.push(`${name} is ${r.width.toFixed(1)} x ${r.height.toFixed(1)} px, smaller than 44 x 44`);
   if (r.left < -0.5 || r.right > width + 0.5)
-    problems.push(`${name} spans ${r.left.toFixed(1)}..${r.right.toFixed(1)} px across a ${width} px viewport`);
-  if (whole && (r.top < -0.5 || r.bottom > height + 0.5))
-    problems.push(`${name} spans ${r.top.toFixed(1)}..${r.bottom.toFixed(1)} px down a ${height} px viewport`);
+    problems.push(`${name} spans ${r.left.toFixed(1)}..${r.right.toFixed(1)} px across a ${width} px screen`);
+  if (["INPUT", "SELECT"].includes(el.tagName) && parseFloat(getComputedStyle(el).fontSize) < 16)
+    problems.push(`${name}'s text is ${getComputedStyle(el).fontSize}, under 16 px`);
 }
-return problems;
+return {problems, boxes};
 """
 
-# Width, height, and whether the whole window must show without scrolling at all.
-SCREENS = [(360, 640, True), (320, 568, True), (640, 360, False)]
+# Each shown frame's fields, sorted by their place in the design.
+DESIGN_ORDER = """
+const out = {};
+for (const frame of document.querySelectorAll("fieldset:not([hidden])")) {
+  const place = (el) => [parseFloat(el.style.getPropertyValue("--top")), parseFloat(el.style.getPropertyValue("--left"))];
+  const fields = [...frame.querySelectorAll("input, select")].filter((el) => el.getClientRects().length);
+  fields.sort((a, b) => place(a)[0] - place(b)[0] || place(a)[1] - place(b)[1]);
+  out[frame.id] = fields.map((el) => el.id);
+}
+return out;
+"""
+
+# Upright phones, a large one, and one sideways.
+SCREENS = [(320, 568), (360, 640), (412, 915), (640, 360)]
+MODES = ["Command_DN", "Command_Velocity", "Command_Flow"]
 
 
 class Phone(unittest.TestCase):
@@ -45,53 +65,136 @@ class Phone(unittest.TestCase):
         cls.addClassCleanup(cls.server.stop)
         cls.browser = harness.Browser(touch=True)
         cls.addClassCleanup(cls.browser.quit)
+        cls.driver = cls.browser.driver
+
+    def screen(self, width, height, scale=2, mobile=True):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile,
+            "screenOrientation": {"type": "portraitPrimary" if height > width else "landscapePrimary",
+                                  "angle": 0 if height > width else 90}})
+        self.browser.open(self.server.url)
 
     def tap(self, name):
         finger = PointerInput(interaction.POINTER_TOUCH, "finger")
-        tap = ActionBuilder(self.browser.driver, mouse=finger, duration=0)
-        tap.pointer_action.move_to(self.browser.driver.find_element("id", name)).pointer_down().pointer_up()
+        tap = ActionBuilder(self.driver, mouse=finger, duration=0)
+        tap.pointer_action.move_to(self.driver.find_element("id", name)).pointer_down().pointer_up()
         tap.perform()
 
-    def assert_fits(self, screen, where):
-        width, height, whole = screen
-        problems = self.browser.driver.execute_script(FIT, whole, width, height)
-        if problems:
-            self.fail(f"{width}x{height}, {where}: " + "; ".join(problems))
+    def assert_layout(self, width, where):
+        found = self.driver.execute_script(LAYOUT, width)
+        if found["problems"]:
+            self.fail(f"{where}: " + "; ".join(found["problems"]))
+        boxes = found["boxes"]
+        # Each caption lies above or left of the field it labels, never below or right of it.
+        for name, box in boxes.items():
+            field = boxes.get(box["label"])
+            if field and box["kind"] == "Label":
+                self.assertTrue(box["bottom"] <= field["top"] + 0.5 or box["right"] <= field["left"] + 0.5,
+                                f"{where}: caption {name} is not above or left of {box['label']}")
+        # In each shown frame the fields come in the design's order (its
+        # places, which the view keeps as --left and --top), top to bottom.
+        for frame, fields in self.driver.execute_script(DESIGN_ORDER).items():
+            tops = [boxes[name]["top"] for name in fields]
+            self.assertEqual(tops, sorted(tops), f"{where}: {frame}'s fields {fields} are out of the design's order")
+        return boxes
 
-    def test_the_window_fits_the_screen_and_works_by_touch(self):
-        driver = self.browser.driver
-        for screen in SCREENS:
-            width, height, _ = screen
+    def test_every_control_is_large_enough_and_the_column_follows_the_design(self):
+        for width, height in SCREENS:
             with self.subTest(screen=f"{width}x{height}"):
-                driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                    "width": width, "height": height, "deviceScaleFactor": 2, "mobile": True,
-                    "screenOrientation": {"type": "portraitPrimary" if height > width else "landscapePrimary",
-                                          "angle": 0 if height > width else 90}})
-                self.browser.open(self.server.url)
-                self.assertTrue(driver.execute_script("return matchMedia('(pointer: coarse)').matches"),
+                self.screen(width, height)
+                self.assertTrue(self.driver.execute_script("return matchMedia('(pointer: coarse)').matches"),
                                 "no touch screen emulated")
-                self.assert_fits(screen, "DN mode at start")
+                for mode in MODES:
+                    self.tap(mode)
+                    self.browser.check_page()
+                    boxes = self.assert_layout(width, f"{width}x{height}, {mode}")
+                    modes = boxes[mode]
+                    for name, box in boxes.items():
+                        if box["kind"] == "Frame" and name != "Frame10":
+                            self.assertGreaterEqual(box["top"], modes["bottom"], f"{name} above the mode buttons")
                 self.browser.screenshot(f"phone-{width}x{height}.png")
 
+    def test_the_pipe_run_window_gets_the_same_column_from_its_own_design(self):
+        for width, height in SCREENS:
+            with self.subTest(screen=f"{width}x{height}"):
+                self.screen(width, height)
+                link = self.driver.execute_script(
+                    "const e = document.getElementById('open-pipe-run'); e.scrollIntoView({block: 'center'});"
+                    "const r = e.getBoundingClientRect(); return [r.width, r.height];")
+                self.assertGreaterEqual(min(link), 44 - 0.01, "the Pipe Run link is smaller than 44 x 44")
+                self.tap("open-pipe-run")
+                self.assertEqual(self.browser.check_page()["snapshot"]["window"], "PipeRun")
+                self.driver.execute_script("scrollTo(0, 0)")
+                self.assert_layout(width, f"{width}x{height}, Pipe Run")
+                self.driver.execute_script("document.getElementById('Length').scrollIntoView({block: 'center'})")
+                self.tap("Length")
+                self.browser.type_into("Length", "42", click=False)
+                self.assertEqual(self.browser.check_page()["snapshot"]["controls"]["Length"]["text"], "42")
+                self.browser.screenshot(f"pipe-run-phone-{width}x{height}.png")
+                # A tap on Close brings the main window back with the screen keyboard down, as a mode button does.
+                self.driver.execute_script("document.getElementById('Close').scrollIntoView({block: 'center'})")
+                self.tap("Close")
+                result = self.browser.check_page()
+                self.assertEqual(result["snapshot"]["window"], "Form1")
+                self.assertNotIn(result["state"]["active"], result["snapshot"]["controls"],
+                                 "a tap on Close put the page's focus in a control")
+
+    def test_every_control_works_by_tap_and_a_mode_button_leaves_the_keyboard_down(self):
+        for width, height in [(360, 640), (640, 360)]:
+            with self.subTest(screen=f"{width}x{height}"):
+                self.screen(width, height)
                 self.tap("Command_Velocity")
                 result = self.browser.check_page()
-                self.assertTrue(result["snapshot"]["controls"]["Command_Velocity"]["bold"], "the tap chose no mode")
-                self.assert_fits(screen, "Velocity mode")
+                model, state = result["snapshot"], result["state"]
+                self.assertTrue(model["controls"]["Command_Velocity"]["bold"], "the tap chose no mode")
+                # The model's focus went to the mode's first field, the page's to no input.
+                self.assertNotIn(state["active"], model["controls"], "a tap on a mode button focused a control")
                 self.tap("ComboDN_Velocity")
                 self.assertEqual(self.browser.check_page()["snapshot"]["focus"], "ComboDN_Velocity")
-                Select(driver.find_element("id", "ComboDN_Velocity")).select_by_visible_text("32")
+                Select(self.driver.find_element("id", "ComboDN_Velocity")).select_by_visible_text("32")
                 self.tap("ComboLPM_Velocity")
-                self.browser.check_page()
+                self.assertEqual(self.browser.check_page()["state"]["active"], "ComboLPM_Velocity")
                 self.browser.type_into("ComboLPM_Velocity", "100", click=False)
                 controls = self.browser.check_page()["snapshot"]["controls"]
                 self.assertEqual((controls["ComboDN_Velocity"]["text"], controls["ComboMPH_Velocity"]["text"]),
                                  ("32", "6.0"))
                 self.assertNotIn(controls["ComboVelocity_Velocity"]["text"], ("", "0"))
 
-                self.tap("Command_Flow")
-                self.assertTrue(self.browser.check_page()["snapshot"]["controls"]["Command_Flow"]["bold"])
-                self.assert_fits(screen, "Flow mode, the widest")
-                self.browser.screenshot(f"phone-{width}x{height}-flow.png")
+                self.tap("Command_DN")
+                result = self.browser.check_page()
+                self.assertEqual(result["snapshot"]["focus"], "ComboLPM_DN")
+                self.assertEqual(result["state"]["active"], "", "the page's focus went into a field")
+                # A key from a keyboard goes to the field the model has the focus in, replacing its text.
+                harness.actions(self.driver).send_keys("250").perform()
+                result = self.browser.check_page()
+                self.assertEqual(result["snapshot"]["controls"]["ComboLPM_DN"]["text"], "250")
+                self.assertEqual(result["state"]["active"], "ComboLPM_DN")
+                self.browser.screenshot(f"phone-{width}x{height}-typed.png")
+
+    def test_zoomed_to_200_and_400_percent_the_page_reflows_instead_of_shrinking(self):
+        # A 1280 px wide desktop window zoomed in: a narrower viewport of larger CSS pixels, a mouse.
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        try:
+            for zoom in (2, 4):
+                width, height = 1280 // zoom, 800 // zoom
+                with self.subTest(zoom=f"{zoom * 100} %"):
+                    self.screen(width, height, scale=zoom, mobile=False)
+                    self.assertFalse(self.driver.execute_script("return matchMedia('(pointer: coarse)').matches"))
+                    for mode in MODES:
+                        harness.click(self.driver, mode)
+                        self.browser.check_page()
+                        if zoom == 4:
+                            self.assert_layout(width, f"{zoom * 100} %, {mode}")
+                        else:
+                            # Wide enough for the desktop window: as designed (sizes the
+                            # zoom enlarges), unscaled, wholly shown.
+                            found = self.driver.execute_script(LAYOUT, width)
+                            problems = [p for p in found["problems"] if "smaller than 44" not in p
+                                        and "under 16 px" not in p]
+                            self.assertEqual(problems, [], f"{zoom * 100} %, {mode}")
+                    self.browser.screenshot(f"zoom-{zoom * 100}.png")
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
 
 
 if __name__ == "__main__":

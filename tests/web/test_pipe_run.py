@@ -4,8 +4,6 @@ alone by the page's address and by the manifest's shortcut, where closing it
 ends the program; and Copy report, read back from the browser's clipboard by a
 real paste, against what the native model copies for the same entries."""
 
-import json
-import subprocess
 import unittest
 import urllib.parse
 
@@ -13,6 +11,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 import harness
+import native_replay
 
 LINK = "open-pipe-run"
 
@@ -27,11 +26,10 @@ document.body.append(area);
 
 def native_records(lines):
     """What the native model shows (and copies) after each line of a replay script."""
-    run = subprocess.run([harness.REPLAY], input="\n".join(lines) + "\n", capture_output=True, text=True,
-                         timeout=60)
-    if run.returncode != 0:
-        raise AssertionError(f"the native replay failed ({run.returncode}): {run.stderr}")
-    return [json.loads(line) for line in run.stdout.splitlines()]
+    records, status, errors = native_replay.replay(lines, timeout=60)
+    if status != 0:
+        raise AssertionError(f"the native replay failed ({status}): {errors}")
+    return records
 
 
 class PipeRunWindow(unittest.TestCase):
@@ -91,6 +89,19 @@ class PipeRunWindow(unittest.TestCase):
         harness.click(self.driver, LINK)
         self.assertEqual(self.model()["controls"]["Length"]["text"], "25")
 
+    def test_the_link_works_from_the_keyboard(self):
+        self.load()
+        focus_link = "document.getElementById(arguments[0]).focus()"
+        # Shift+Tab from the link goes back into the window, and the model's focus goes with it.
+        self.driver.execute_script(focus_link, LINK)
+        harness.actions(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        state = self.browser.check_page()
+        self.assertEqual(state["snapshot"]["window"], "Form1")
+        self.assertNotEqual(state["state"]["active"], LINK, "Shift+Tab stayed on the link")
+        self.driver.execute_script(focus_link, LINK)
+        harness.actions(self.driver).send_keys(Keys.ENTER).perform()
+        self.assertEqual(self.model()["window"], "PipeRun")
+
     def test_the_address_starts_it_alone_and_closing_it_ends_the_program(self):
         self.load("#pipe-run")
         self.assertEqual(self.model()["window"], "PipeRun")
@@ -116,6 +127,23 @@ class PipeRunWindow(unittest.TestCase):
         self.load_url(urllib.parse.urljoin(where, shortcuts["Pipe Run"]["url"]))
         self.assertEqual(self.model()["window"], "PipeRun")
         self.assertFalse(self.has_link())
+
+    def test_the_worked_example_shows_the_figures_worked_out_by_hand(self):
+        # docs/pipe-run.md, "A worked example to repeat by hand": steel EN 10255
+        # medium DN 25, 2 m³/h of water at 70 °C, 30 m with ΣK = 5.
+        self.load("#pipe-run")
+        sizes = Select(self.driver.find_element("id", "PipeSize"))
+        sizes.select_by_index([o.text for o in sizes.options].index("DN 25"))
+        for field, value in (("Flow2", "2"), ("Temperature", "70"), ("Length", "30"), ("Fittings", "5")):
+            self.browser.type_into(field, value)
+        shown = {name: control["text"] for name, control in self.model()["controls"].items()}
+        self.assertEqual(
+            [shown[n] for n in ("InsideDiameter", "Velocity", "Reynolds", "Regime", "FrictionFactor",
+                                "LossPerLength", "LossPerLengthMark", "VelocityMark", "RunLoss", "Head",
+                                "SmallestSize", "Status")],
+            ["27.3", "0.95", "62800", "Turbulent", "0.0251", "405", "Over the limit", "", "14.35", "1.50", "DN 32",
+             "Loss over the limit"])
+        self.driver.find_element("css selector", ".window").screenshot(harness.output("pipe-run.png"))
 
     def load_url(self, url):
         self.driver.get("about:blank")

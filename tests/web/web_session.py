@@ -13,56 +13,25 @@ Tab and Shift+Tab, Exit and start again, and reloads.
 """
 
 import collections
-import json
-import subprocess
 
+from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 import harness
+import native_replay
+from native_replay import shown_text
 
-ENTRIES = ["ComboVelocity_DN", "ComboLPM_DN", "ComboMPH_DN", "ComboLPM_Velocity", "ComboMPH_Velocity",
-           "ComboVelocity_Flow"]
-CHOOSERS = ["ComboDN_Velocity", "ComboDN_Flow"]
-MODE_BUTTONS = ["Command_DN", "Command_Velocity", "Command_Flow"]
-BUTTONS = MODE_BUTTONS + ["Exit"]
-
-# No "n" or "i": whatever "inf" or "nan" appears was written by the program.
-CHARACTERS = "0123456789012345678.,.,-+eEdD abxyz"
-
-# Keys in an entry field that leave its text as it is: they move the caret or
-# the selection, or mean nothing there. Enter must not submit anything.
-CARET_KEYS = [
-    ("Home", [Keys.HOME]), ("End", [Keys.END]), ("Left", [Keys.ARROW_LEFT]), ("Right", [Keys.ARROW_RIGHT]),
-    ("Shift+Left", [Keys.SHIFT, Keys.ARROW_LEFT]), ("Shift+Right", [Keys.SHIFT, Keys.ARROW_RIGHT]),
-    ("Shift+Home", [Keys.SHIFT, Keys.HOME]), ("Shift+End", [Keys.SHIFT, Keys.END]),
-    ("Ctrl+A", [Keys.CONTROL, "a"]), ("Up", [Keys.ARROW_UP]), ("Down", [Keys.ARROW_DOWN]),
-    ("Escape", [Keys.ESCAPE]), ("Enter", [Keys.ENTER]),
-]
-
-# Keys that a result with the page's focus keeps: they move its selection.
-SELECTION_KEYS = [
-    ("Home", [Keys.HOME]), ("End", [Keys.END]), ("Shift+Left", [Keys.SHIFT, Keys.ARROW_LEFT]),
-    ("Shift+Home", [Keys.SHIFT, Keys.HOME]), ("Right", [Keys.ARROW_RIGHT]),
-]
-
-# Keys that choose in a focused select without opening its list.
-CHOOSER_KEYS = [
-    ("Up", Keys.ARROW_UP), ("Down", Keys.ARROW_DOWN), ("Down", Keys.ARROW_DOWN), ("Home", Keys.HOME),
-    ("End", Keys.END), ("PageUp", Keys.PAGE_UP), ("PageDown", Keys.PAGE_DOWN),
-    ("'1'", "1"), ("'2'", "2"), ("'5'", "5"), ("'x'", "x"),
-]
+from session_vocabulary import (BUTTONS, CARET_KEYS, CHARACTERS, CHOOSER_KEYS, CHOOSERS, ENTRIES,
+                                SELECTION_KEYS)
 
 HISTORY_KEPT = 30
 
 
 def escaped(text):
     return text.replace("\\", "\\\\").replace("\n", "\\n").replace("\r", "\\r").replace("\t", "\\t")
-
-
-def shown_text(text):
-    return json.dumps(text if len(text) <= 60 else text[:60] + f"...({len(text)} characters)")
 
 
 class Failure(AssertionError):
@@ -92,13 +61,14 @@ class WebSessionRunner:
     # The window started alone, by the page's address; "" for the main window.
     alone = ""
 
-    def __init__(self, browser, url, rng, separator, verbose=False):
+    def __init__(self, browser, url, rng, separator, verbose=False, touch=False):
         self.browser = browser
         self.driver = browser.driver
         self.url = url
         self.rng = rng
         self.separator = separator
         self.verbose = verbose
+        self.touch = touch  # clicks are taps of a finger, on a phone's screen
         self.history = collections.deque(maxlen=HISTORY_KEPT)
         self.script = []     # model calls, one a line, for the native replay
         self.recorded = []   # (index of the last model line of a step, step words, page snapshot)
@@ -134,6 +104,9 @@ class WebSessionRunner:
         if not (last in ("tab", "shifttab") or last.startswith(self.selecting_clicks)):
             return
         state = self.state
+        if not state["active"] and state["keyTarget"]:
+            # After a tap the model's focus waits for the page's; the field's text is selected all the same.
+            state = dict(state["keyTarget"], active=state["keyTarget"]["id"])
         if state["active"] in self.entries and state["value"] and (state["start"], state["end"]) != (0, len(state["value"])):
             self.fail(f"{state['active']} got the focus by {last}, but its text is not all selected "
                       f"(selection {state['start']}..{state['end']} of {len(state['value'])})")
@@ -208,7 +181,8 @@ class WebSessionRunner:
         if focused in self.entries:
             return self.editing_key(focused, self.state)
         if focused in self.choosers:
-            return self.chooser_key(focused)
+            # A phone's list is its picker; keys are for a list on a desktop.
+            return self.choose_in_list(focused) if self.touch else self.chooser_key(focused)
         if focused in self.buttons:
             return self.button_key(focused)
         roll = self.rng.randrange(4)
@@ -233,7 +207,7 @@ class WebSessionRunner:
         if target["id"] in self.entries:
             step = self.editing_key(target["id"], target, passed_on=True)
         elif target["id"] in self.choosers:
-            step = self.chooser_key(target["id"], passed_on=True)
+            step = self.choose_in_list(target["id"]) if self.touch else self.chooser_key(target["id"], passed_on=True)
         else:
             step = self.button_key(target["id"])
         step.words = where + step.words
@@ -312,6 +286,11 @@ class WebSessionRunner:
             aimed = self.rng.choice(self.state["visible"])
             if aimed in self.instead_of_ending and self.rng.randrange(4) != 0:  # keep sessions long enough to matter
                 aimed = self.instead_of_ending[aimed]
+            # On a phone's screen the window is longer than the screen: the person scrolls to the control.
+            self.driver.execute_script(
+                "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                "if (r.top < 0 || r.bottom > innerHeight) document.getElementById(arguments[0])"
+                ".scrollIntoView({block: 'center'});", aimed)
         point = self.driver.execute_script(harness.page_script("control_at.js"), aimed,
                                            self.rng.random(), self.rng.random())
         x, y, target = point["x"], point["y"], point["target"]
@@ -323,8 +302,12 @@ class WebSessionRunner:
             return Step(words, "focus")
         if target in self.choosers:
             return self.choose_in_list(target)
+        if self.touch:
+            return self.tap(x, y, target, words)
         if target in self.buttons:
             roll = self.rng.randrange(10)
+            if roll == 0 and self.touch:
+                roll = 2  # a finger that slides off scrolls the page instead
             if roll == 0:
                 # Pressed, then let go off the button: it takes the focus but is not clicked.
                 away = self.element(self.away())
@@ -352,6 +335,37 @@ class WebSessionRunner:
             return Step(words + f", which labels {labelled}", f"focus {labelled}")
         return Step(words, f"focus {target}")
 
+    # Notes which control a click reaches: a finger's tap may reach another
+    # than the one under its centre (the browser's touch adjustment).
+    WATCH_CLICKS = """
+    if (!window.__clickWatch) {
+      window.__clickWatch = true;
+      document.addEventListener("click", (e) => {
+        const c = e.target.closest && e.target.closest("[data-kind]");
+        window.__clicked = c ? c.id : "";
+      }, true);
+    }
+    window.__clicked = null;
+    """
+
+    def tap(self, x, y, target, words):
+        """A tap at x, y, aimed at `target`, and what it amounts to: a click of
+        the button it reached, or the focus where it put it."""
+        before = self.state["active"]
+        self.driver.execute_script(self.WATCH_CLICKS)
+        self.click_at(x, y)
+        clicked, after = self.driver.execute_script(
+            "return [window.__clicked, document.activeElement ? document.activeElement.id : '']")
+        if clicked in self.buttons:
+            return Step(words + (f", taken by {clicked}" if clicked != target else ""), f"click {clicked}")
+        if after != before and after in self.choosers:
+            # A tap that reaches a list opens its picker; this person closes it unchanged.
+            self.keys(Keys.ESCAPE)
+            return Step(words + f", which opens {after}'s picker, closed by Escape", f"focus {after}")
+        if after != before and after in self.entries + self.choosers + self.buttons:
+            return Step(words + (f", which puts the focus in {after}" if after != target else ""), f"focus {after}")
+        return Step(words, f"focus {clicked or target}")
+
     def away(self):
         """A label of the window showing, to let go of a pressed button over."""
         return "Label1"
@@ -362,8 +376,13 @@ class WebSessionRunner:
         return False
 
     def click_at(self, x, y):
-        actions = ActionBuilder(self.driver, duration=0)
-        actions.pointer_action.move_to_location(x, y).click()
+        if self.touch:
+            finger = PointerInput(interaction.POINTER_TOUCH, "finger")
+            actions = ActionBuilder(self.driver, mouse=finger, duration=0)
+            actions.pointer_action.move_to_location(x, y).pointer_down().pointer_up()
+        else:
+            actions = ActionBuilder(self.driver, duration=0)
+            actions.pointer_action.move_to_location(x, y).click()
         actions.perform()
 
     def choose_in_list(self, chooser=None):
@@ -385,37 +404,17 @@ class WebSessionRunner:
     def compare_with_native(self):
         """Replays the written-down model calls through the native model and
         compares its record with the page's model after each browser action."""
-        run = subprocess.run([harness.REPLAY], input="\n".join(self.script) + "\n", capture_output=True,
-                             text=True, timeout=120)
-        if run.returncode == 2:
-            raise Failure("the native replay could not read the script: " + run.stderr)
-        native = [json.loads(line) for line in run.stdout.splitlines()]
+        native, status, errors = native_replay.replay(self.script)
+        if status == 2:
+            raise Failure("the native replay could not read the script: " + errors)
         for number, (line, words, page) in enumerate(self.recorded):
             expected = native[line]
-            problems = differences(page, expected)
+            problems = native_replay.differences(page, expected)
             if problems:
                 self.history.clear()
                 for _, w, _ in self.recorded[max(0, number - HISTORY_KEPT + 1):number + 1]:
                     self.history.append(w)
                 self.fail("after this action the page's model and the native model differ: " +
                           "; ".join(problems))
-        if run.returncode != 0:
-            raise Failure("the session oracle objects to the native replay of the page's session:\n" + run.stderr)
-
-
-def differences(page, native):
-    problems = []
-    if page.get("window", native["window"]) != native["window"]:
-        return [f"the page shows {page.get('window')}, the native run {native['window']}"]
-    if (page.get("focus") or "") != native["focus"]:
-        problems.append(f"focus on {page.get('focus') or 'nothing'} in the page, on {native['focus'] or 'nothing'} natively")
-    for name, want in native["controls"].items():
-        got = page["controls"].get(name)
-        if got is None:
-            problems.append(f"{name} is missing from the page's model")
-            continue
-        for key in ("text", "visible", "bold"):
-            if got[key] != want[key]:
-                problems.append(f"{name}.{key} is {shown_text(str(got[key]))} in the page, "
-                                f"{shown_text(str(want[key]))} natively")
-    return problems
+        if status != 0:
+            raise Failure("the session oracle objects to the native replay of the page's session:\n" + errors)

@@ -20,7 +20,7 @@ protected:
 };
 
 // Hears what the toolkit binding would hear, in order.
-class Recorder : public FormObserver {
+class Recorder : public WindowObserver {
 public:
     void controlChanged(const Control& control) override { log.push_back("changed " + control.name()); }
     void focusChanged(const Control* focused) override { log.push_back("focus " + (focused ? focused->name() : "")); }

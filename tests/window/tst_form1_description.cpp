@@ -1,6 +1,5 @@
 // What Form1's controls say they are: what a binding needs to render the
 // window without knowing any control by name.
-#include "window/accessible_names.h"
 #include "window/form1.h"
 #include "window/memory_settings_store.h"
 
@@ -8,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,15 +63,39 @@ TEST_F(Described, EveryFieldIsNamedAndItsCaptionSitsBesideItInItsFrame)
     }
 }
 
-TEST_F(Described, DescriptionsAgreeWithTheNamesTheBindingsUseToday)
+TEST_F(Described, SpokenNamesAndCaptionsAreTheWordsScreenReadersHaveAlwaysSaid)
 {
+    // Written out here, apart from the design, so a slip in either shows.
+    const std::map<std::string, std::pair<std::string, std::string>> said = {
+        {"ComboDN_Velocity", {"Nominal Diameter", "Label12"}},
+        {"ComboDN_Flow", {"Nominal Diameter", "Label9"}},
+        {"ComboVelocity_DN", {"Velocity, metres per second", "Label27"}},
+        {"ComboLPM_DN", {"Flow, litres per minute", "Label25"}},
+        {"ComboMPH_DN", {"Flow, cubic metres per hour", ""}},
+        {"ComboDN_DN", {"Nominal diameter, result", "Label26"}},
+        {"Label18", {"Calculated inside diameter, millimetres, result", "Label19"}},
+        {"ComboVelocity_Velocity", {"Velocity, metres per second, result", "Label11"}},
+        {"ComboLPM_Velocity", {"Flow, litres per minute", "Label13"}},
+        {"ComboMPH_Velocity", {"Flow, cubic metres per hour", ""}},
+        {"ComboLPM_Flow", {"Flow, litres per minute, result", "Label8"}},
+        {"ComboMPH_Flow", {"Flow, cubic metres per hour, result", ""}},
+        {"ComboVelocity_Flow", {"Velocity, metres per second", "Label10"}},
+        {"CalcDN", {"Calculation, DN mode", ""}},
+        {"VariabelsDN", {"Variabels, DN mode", ""}},
+        {"CalcVelocity", {"Calculation, Velocity mode", ""}},
+        {"VariabelsVelocity", {"Variabels, Velocity mode", ""}},
+        {"CalcFlow", {"Calculation, Flow mode", ""}},
+        {"VariabelsFlow", {"Variabels, Flow mode", ""}},
+    };
     for (const Control* control : form.controls()) {
         SCOPED_TRACE(control->name());
-        EXPECT_EQ(control->spokenName(), AccessibleNames::NameOf(control->name()));
+        const auto it = said.find(control->name());
+        const auto& [name, captionName] = it == said.end() ? std::pair<std::string, std::string>{} : it->second;
+        EXPECT_EQ(control->spokenName(), name);
         const Label* caption = control->captionLabel();
-        EXPECT_EQ(caption ? caption->name() : "", AccessibleNames::CaptionLabelOf(control->name()));
+        EXPECT_EQ(caption ? caption->name() : "", captionName);
     }
-    EXPECT_EQ(Button::kCurrentModeDescription, AccessibleNames::CurrentModeDescription());
+    EXPECT_STREQ(Button::kCurrentModeDescription, "Current mode");
 }
 
 TEST_F(Described, OnlyTheShownModesButtonIsChecked)

@@ -19,5 +19,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for sizing pipe runs")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Of a pipe run's nominal diameter (DN, mm), flow velocity (m/s) and volume
 flow (l/min or m3/h) you enter two and Orvandel shows the third,
 recalculated on every keystroke, in one small fixed-size window that
-comes back where you left it.")
+comes back where you left it. Its Pipe Run window, with a menu entry of
+its own, gives the velocity and pressure loss of a run of water pipe of
+a chosen series, and the smallest size within the design limits.")
 include(CPack)

@@ -90,7 +90,7 @@ if (typeof createOrvandel !== "function") {
       return {};
     },
   });
-  // The first use of Intl takes tens of milliseconds, spent while the module compiles.
+  // Asked for while the module compiles; index.html has already paid for the first use of Intl.
   const separator = localeSeparator();
   started
     .then((module) => run(module, separator))

@@ -93,7 +93,7 @@ std::string CompareAccessibleWithModel(const Form1& form, const WindowView& view
             if (control == &form.Label18) // the inside diameter: a result
                 p = compareField(*control, a, static_cast<const Label*>(control)->caption(), true);
             break;
-        case ControlKind::DnChooser:
+        case ControlKind::Chooser:
             p = compareChooser(*static_cast<const DnChooser*>(control), a, static_cast<QComboBox*>(widget));
             break;
         case ControlKind::Button: {

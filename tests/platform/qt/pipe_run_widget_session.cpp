@@ -2,6 +2,7 @@
 
 #include "accessible_check.h"
 #include "pipe_run_check.h"
+#include "session_keys.h"
 #include "window_check.h"
 
 #include "modes/modes.h"
@@ -40,49 +41,6 @@ constexpr std::array<const char*, 22> kPasted = {
     "", " ", "0", "7,2", "12.5", "150", "151", "302", "0.045", "1e3", "1e-300", "1e400", "-1", "abc",
     "1,234.5", "\t42\t", "3\n4", "1000000", "0.00006", "99999999999999999999999999", "\u00b0C", "2,5 ",
 };
-
-struct Key {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    const char* name;
-};
-
-constexpr std::array<Key, 18> kEditingKeys = {{
-    {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
-    {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
-    {Qt::Key_Delete, Qt::NoModifier, "Delete"},
-    {Qt::Key_Home, Qt::NoModifier, "Home"},
-    {Qt::Key_End, Qt::NoModifier, "End"},
-    {Qt::Key_Left, Qt::NoModifier, "Left"},
-    {Qt::Key_Right, Qt::ShiftModifier, "Shift+Right"},
-    {Qt::Key_Home, Qt::ShiftModifier, "Shift+Home"},
-    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
-    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
-    {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
-    {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
-    {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
-    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
-    {Qt::Key_Return, Qt::NoModifier, "Enter"},
-    {Qt::Key_Escape, Qt::NoModifier, "Escape"},
-    {Qt::Key_Up, Qt::NoModifier, "Up"},
-    {Qt::Key_Down, Qt::NoModifier, "Down"},
-}};
-
-// Keys that choose in a focused drop-down without opening it, and keys that open it.
-constexpr std::array<Key, 7> kChooserKeys = {{
-    {Qt::Key_Up, Qt::NoModifier, "Up"},
-    {Qt::Key_Down, Qt::NoModifier, "Down"},
-    {Qt::Key_Down, Qt::NoModifier, "Down"},
-    {Qt::Key_Home, Qt::NoModifier, "Home"},
-    {Qt::Key_End, Qt::NoModifier, "End"},
-    {Qt::Key_PageUp, Qt::NoModifier, "PageUp"},
-    {Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
-}};
-constexpr std::array<Key, 3> kPopupKeys = {{
-    {Qt::Key_Space, Qt::NoModifier, "Space"},
-    {Qt::Key_F4, Qt::NoModifier, "F4"},
-    {Qt::Key_Down, Qt::AltModifier, "Alt+Down"},
-}};
 
 std::string shown(const std::string& text)
 {
@@ -245,7 +203,7 @@ std::string PipeRunWidgetSessions::entryKey(PipeRunWindow& live, const Control& 
     }
     const Key& key = kEditingKeys[below(kEditingKeys.size())];
     std::string words = std::string("pressed ") + key.name + " in " + field.name();
-    if (key.key == Qt::Key_V && below(10) < 7)
+    if (IsPaste(key) && below(10) < 7)
         words += " with the clipboard holding " + pasteText();
     QTest::keyClick(live.view().windowHandle(), key.key, key.modifiers);
     return words;
@@ -338,7 +296,7 @@ std::string PipeRunWidgetSessions::inPopup(PipeRunWindow& live, const Control& c
     if (roll < 6 || !byMouse) {
         std::string words = ", then";
         for (unsigned n = 1 + below(3); n > 0; --n) {
-            const Key& key = kChooserKeys[below(kChooserKeys.size())];
+            const Key& key = kPopupListKeys[below(kPopupListKeys.size())];
             QTest::keyClick(popup, key.key, key.modifiers);
             words += std::string(" ") + key.name;
         }

@@ -1,12 +1,16 @@
 // The view renders a window model it has never seen, by what its controls
 // are: a small window of its own here, with names, items and texts the main
 // window does not have, so that anything the view knew of the main window by
-// name (a button, a list's items, a caption) would show up wrong here.
+// name (a button, a list's items, a caption) would show up wrong here. A
+// second small window has the roles of a window that is not the program: a
+// status line, a warning, a copy and a button that closes it.
 #include "platform/qt/mode_button.h"
 #include "platform/qt/number_field.h"
 #include "platform/qt/window_view.h"
 #include "window/window.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -54,6 +58,46 @@ public:
     Button First;
     Button Second;
     Button Apply;
+};
+
+// A window that is not the program, with a status line, a warning in a frame,
+// a command that asks for a copy and a button that closes the window.
+class NoticeWindow : public Window {
+public:
+    NoticeWindow()
+        : Window("Notice", "Notice window", kFont),
+          Checks(m_view, "Checks", "Checks", {120, 120, 3000, 800}, kFont),
+          Depth(m_view, &Checks, "Depth", "3", {120, 240, 975, 360}, kFont, {"Depth, metres"}),
+          Mark(m_view, &Checks, "Mark", "", {1200, 285, 1500, 255}, kFont, Alignment::Left,
+               {"", nullptr, Role::Warning}),
+          Line(m_view, nullptr, "Line", "Ready", {120, 1000, 3000, 255}, kFont, Alignment::Left,
+               {"", nullptr, Role::Status}),
+          Copy(m_view, nullptr, "Copy", "Copy", {120, 1400, 1095, 375}, kFont),
+          Done(m_view, nullptr, "Done", "Done", {1335, 1400, 1095, 375}, kFont, {"", nullptr, Role::ClosesWindow})
+    {
+        setContents({&Checks, &Line, &Copy, &Done}, {&Depth, &Copy, &Done});
+        Copy.Click.bind([this] {
+            if (m_view.observer)
+                m_view.observer->copyRequested("Depth: " + Depth.text() + "\nChecked\n");
+        });
+        Done.Click.bind([this] { close(); });
+    }
+
+    void close() override
+    {
+        if (ended())
+            return;
+        end();
+        if (m_view.observer)
+            m_view.observer->windowClosed(*this);
+    }
+
+    Frame Checks;
+    EntryField Depth;
+    Label Mark;
+    Label Line;
+    Button Copy;
+    Button Done;
 };
 
 QStringList itemsOf(const QComboBox* box)
@@ -151,6 +195,67 @@ private slots:
         // At 96 dpi, 15 twips a pixel: the right-most button and the frame's
         // bottom, each with the 120-twip margin.
         QCOMPARE(m_view->size(), QSize((3240 + 1095 + 120) / 15, (1800 + 255 + 120) / 15));
+    }
+
+    void aStatusIsANotificationNamedByWhatItSays()
+    {
+        NoticeWindow model;
+        model.start();
+        WindowView view(model);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* line = view.findChild<QLabel*>(QStringLiteral("Line"));
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(line);
+        QCOMPARE(told->role(), QAccessible::Notification);
+        QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Ready"));
+        model.Line.setCaption("Depth over the limit");
+        QCOMPARE(line->text(), QStringLiteral("Depth over the limit"));
+        QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Depth over the limit"));
+    }
+
+    void aWarningShowsBoldOnlyWhileItHasWords()
+    {
+        NoticeWindow model;
+        model.start();
+        WindowView view(model);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* mark = view.findChild<QLabel*>(QStringLiteral("Mark"));
+        // Empty, it would be read by the caption of the frame it sits in.
+        QVERIFY(mark->isHidden());
+        model.Mark.setCaption("Too deep");
+        QVERIFY(mark->isVisible());
+        QCOMPARE(mark->text(), QStringLiteral("Too deep"));
+        QVERIFY(mark->font().bold());
+        QCOMPARE(QAccessible::queryAccessibleInterface(mark)->text(QAccessible::Name), QStringLiteral("Too deep"));
+        model.Mark.setCaption("");
+        QVERIFY(mark->isHidden());
+    }
+
+    void aNewSpokenNameReachesTheWidget()
+    {
+        NoticeWindow model;
+        model.start();
+        WindowView view(model);
+        model.Depth.describe("Depth, feet", nullptr, Role::Plain);
+        QCOMPARE(view.findChild<QWidget*>(QStringLiteral("Depth"))->accessibleName(), QStringLiteral("Depth, feet"));
+    }
+
+    void aCopyGoesToTheClipboardAndClosingTakesOnlyTheWindowDown()
+    {
+        NoticeWindow model;
+        model.start();
+        WindowView view(model);
+        bool closed = false;
+        connect(&view, &WindowView::closed, this, [&closed] { closed = true; });
+        view.show();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("Copy")), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Depth: 3\nChecked\n"));
+        QTest::mouseClick(view.findChild<QPushButton*>(QStringLiteral("Done")), Qt::LeftButton);
+        QVERIFY(model.ended());
+        QVERIFY(closed);
+        QVERIFY(view.isHidden());
     }
 
 private:

@@ -44,7 +44,7 @@ QStringList modelTexts(const Form1& form)
     for (const Control* control : form.controls()) {
         if (const auto* entry = dynamic_cast<const EntryField*>(control))
             texts << QString::fromStdString(entry->text());
-        else if (const auto* list = dynamic_cast<const DnList*>(control))
+        else if (const auto* list = dynamic_cast<const ListControl*>(control))
             texts << QString::fromStdString(list->text());
         else if (const auto* label = dynamic_cast<const Label*>(control))
             texts << QString::fromStdString(label->caption());

@@ -21,6 +21,9 @@
 
 namespace {
 
+// How long the window manager may take to activate a window on a loaded machine.
+constexpr int kWindowManagerTime = 20000;
+
 // Right-clicks a field through the window, as the windowing system delivers
 // it; the menu that opens, or null.
 QMenu* openMenu(QWidget* field)
@@ -71,7 +74,7 @@ private slots:
         QVERIFY(m_config->isValid());
         m_main = std::make_unique<Session>(m_config->path());
         m_opener = std::make_unique<PipeRunOpener>(m_main->settings, m_main->form, *m_main->view);
-        QVERIFY(QTest::qWaitForWindowActive(m_main->view.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_main->view.get(), kWindowManagerTime));
     }
 
     void cleanup()
@@ -108,9 +111,9 @@ private slots:
         QVERIFY(menu);
         QAction* pipeRun = itemNamed(menu, QStringLiteral("pipe-run"));
         QVERIFY(pipeRun);
-        QCOMPARE(pipeRun->text(), QStringLiteral("Pipe Run\u2026"));
-        // The shortcut is shown beside it, and it is the last item, after the field's own.
-        QCOMPARE(pipeRun->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+R"));
+        // The shortcut is shown beside it (and read with it), and it is the last item, after the field's own.
+        QCOMPARE(pipeRun->text(), QStringLiteral("Pipe Run\u2026\tCtrl+R"));
+        QCOMPARE(pipeRun->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
         QCOMPARE(menu->actions().last(), pipeRun);
         QVERIFY(menu->actions().at(menu->actions().size() - 2)->isSeparator());
         const QPoint at = menu->actionGeometry(pipeRun).center();
@@ -119,7 +122,7 @@ private slots:
 
         PipeRunWindow* opened = m_opener->window();
         QVERIFY(opened);
-        QVERIFY(QTest::qWaitForWindowActive(&opened->view()));
+        QVERIFY(QTest::qWaitForWindowActive(&opened->view(), kWindowManagerTime));
         QCOMPARE(shownPipeRunWindows(), 1);
         // The flow as the main window shows it, in l/min; DN 25 of the first series.
         QCOMPARE(opened->view().findChild<QLineEdit*>(QStringLiteral("Flow1"))->text(), QStringLiteral("33,5"));
@@ -135,7 +138,7 @@ private slots:
         QTest::keyClick(s.view->windowHandle(), Qt::Key_R, Qt::ControlModifier);
         PipeRunWindow* opened = m_opener->window();
         QVERIFY(opened);
-        QVERIFY(QTest::qWaitForWindowActive(&opened->view()));
+        QVERIFY(QTest::qWaitForWindowActive(&opened->view(), kWindowManagerTime));
         auto* temperature = opened->view().findChild<QLineEdit*>(QStringLiteral("Temperature"));
         QTest::mouseClick(temperature, Qt::LeftButton);
         QTest::keyClick(temperature, Qt::Key_A, Qt::ControlModifier);
@@ -143,10 +146,10 @@ private slots:
 
         // The main window in front again: Ctrl+R there brings the open one back.
         s.view->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get(), kWindowManagerTime));
         QTest::keyClick(s.view->windowHandle(), Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(m_opener->window(), opened); // the same window, what was typed kept
-        QVERIFY(QTest::qWaitForWindowActive(&opened->view()));
+        QVERIFY(QTest::qWaitForWindowActive(&opened->view(), kWindowManagerTime));
         QCOMPARE(shownPipeRunWindows(), 1);
         QCOMPARE(temperature->text(), QStringLiteral("70"));
         QCOMPARE(QApplication::focusWidget(), temperature);
@@ -165,7 +168,7 @@ private slots:
         Session& s = *m_main;
         m_opener->open();
         PipeRunWindow* opened = m_opener->window();
-        QVERIFY(QTest::qWaitForWindowActive(&opened->view()));
+        QVERIFY(QTest::qWaitForWindowActive(&opened->view(), kWindowManagerTime));
         auto* length = opened->view().findChild<QLineEdit*>(QStringLiteral("Length"));
         QTest::mouseClick(length, Qt::LeftButton);
         QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
@@ -185,10 +188,12 @@ private slots:
         QCOMPARE(stored.value(QStringLiteral("PipeRun/Length")).toString(), QStringLiteral("42"));
         QVERIFY(stored.contains(QStringLiteral("PipeRun/Left")));
 
-        // Opened again: a new window, with what the last one kept.
+        // Opened again from the main window, once the window manager has given it the keyboard
+        // back: a new window, with what the last one kept.
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get(), kWindowManagerTime));
         QTest::keyClick(s.view->windowHandle(), Qt::Key_R, Qt::ControlModifier);
         QVERIFY(m_opener->window());
-        QVERIFY(QTest::qWaitForWindowActive(&m_opener->window()->view()));
+        QVERIFY(QTest::qWaitForWindowActive(&m_opener->window()->view(), kWindowManagerTime));
         QCOMPARE(m_opener->window()->view().findChild<QLineEdit*>(QStringLiteral("Length"))->text(),
                  QStringLiteral("42"));
     }
@@ -198,7 +203,7 @@ private slots:
         QTest::keyClicks(m_main->widget("ComboLPM_DN"), QStringLiteral("250"));
         m_opener->open();
         PipeRunWindow* opened = m_opener->window();
-        QVERIFY(QTest::qWaitForWindowActive(&opened->view()));
+        QVERIFY(QTest::qWaitForWindowActive(&opened->view(), kWindowManagerTime));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         QCOMPARE(ClipboardOfX(), QStringLiteral("before"));
         // From the keyboard: Shift+Tab from the first entry goes round to Close, once more to Copy report.

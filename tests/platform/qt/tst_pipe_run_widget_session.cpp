@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QWidget>
 
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +31,14 @@ class TestPipeRunWidgetSession : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The run really is at the logical DPI CTest asked for, or it would prove nothing.
+        const QWidget probe;
+        const int dpi = qEnvironmentVariableIsSet("ORVANDEL_TEST_DPI") ? qEnvironmentVariableIntValue("ORVANDEL_TEST_DPI") : 96;
+        QCOMPARE(probe.logicalDpiY(), dpi);
+    }
+
     void everyActionShowsWhatTheModelHoldsAndTheFormulasSay()
     {
         QElapsedTimer timer;

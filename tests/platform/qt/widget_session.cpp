@@ -1,6 +1,7 @@
 #include "widget_session.h"
 
 #include "accessible_check.h"
+#include "session_keys.h"
 #include "session_texts.h"
 #include "window_check.h"
 
@@ -30,72 +31,6 @@ constexpr std::size_t kHistoryKept = 30;
 
 // No "n" or "i": whatever "inf" or "nan" appears was written by the program.
 constexpr std::string_view kCharacters = "0123456789012345678.,.,-+eEdD abxyz";
-
-struct Key {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    const char* name;
-};
-
-constexpr std::array<Key, 29> kEditingKeys = {{
-    {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
-    {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
-    {Qt::Key_Delete, Qt::NoModifier, "Delete"},
-    {Qt::Key_Home, Qt::NoModifier, "Home"},
-    {Qt::Key_End, Qt::NoModifier, "End"},
-    {Qt::Key_Left, Qt::NoModifier, "Left"},
-    {Qt::Key_Right, Qt::NoModifier, "Right"},
-    {Qt::Key_Left, Qt::ShiftModifier, "Shift+Left"},
-    {Qt::Key_Right, Qt::ShiftModifier, "Shift+Right"},
-    {Qt::Key_Home, Qt::ShiftModifier, "Shift+Home"},
-    {Qt::Key_End, Qt::ShiftModifier, "Shift+End"},
-    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
-    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
-    {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
-    {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
-    {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
-    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
-    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
-    {Qt::Key_Backspace, Qt::ControlModifier, "Ctrl+Backspace"},
-    {Qt::Key_Delete, Qt::ControlModifier, "Ctrl+Delete"},
-    {Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Left"},
-    {Qt::Key_Right, Qt::ControlModifier, "Ctrl+Right"},
-    {Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"},
-    {Qt::Key_Insert, Qt::ControlModifier, "Ctrl+Insert"},
-    {Qt::Key_Delete, Qt::ShiftModifier, "Shift+Delete"},
-    {Qt::Key_Return, Qt::NoModifier, "Enter"},
-    {Qt::Key_Escape, Qt::NoModifier, "Escape"},
-    {Qt::Key_Up, Qt::NoModifier, "Up"},
-    {Qt::Key_Down, Qt::NoModifier, "Down"},
-}};
-
-// Keys that choose in a focused drop-down without opening it.
-constexpr std::array<Key, 8> kChooserKeys = {{
-    {Qt::Key_Up, Qt::NoModifier, "Up"},
-    {Qt::Key_Down, Qt::NoModifier, "Down"},
-    {Qt::Key_Down, Qt::NoModifier, "Down"},
-    {Qt::Key_Home, Qt::NoModifier, "Home"},
-    {Qt::Key_End, Qt::NoModifier, "End"},
-    {Qt::Key_PageUp, Qt::NoModifier, "PageUp"},
-    {Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
-    {Qt::Key_Escape, Qt::NoModifier, "Escape"},
-}};
-
-// Keys that open a focused drop-down's popup.
-constexpr std::array<Key, 3> kPopupKeys = {{
-    {Qt::Key_Space, Qt::NoModifier, "Space"},
-    {Qt::Key_F4, Qt::NoModifier, "F4"},
-    {Qt::Key_Down, Qt::AltModifier, "Alt+Down"},
-}};
-
-// Keys that move through an open popup's list before Enter takes the choice.
-constexpr std::array<Key, 5> kPopupListKeys = {{
-    {Qt::Key_Up, Qt::NoModifier, "Up"},
-    {Qt::Key_Down, Qt::NoModifier, "Down"},
-    {Qt::Key_Home, Qt::NoModifier, "Home"},
-    {Qt::Key_End, Qt::NoModifier, "End"},
-    {Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
-}};
 
 // A text as a person reads it in a report: line feeds and tabs shown, long
 // texts shortened.
@@ -337,7 +272,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::keystroke(Live& live)
     }
     switch (focused->kind()) {
     case ControlKind::EntryField: return editingKey(live, *focused);
-    case ControlKind::DnChooser: return chooserKey(live, *focused);
+    case ControlKind::Chooser: return chooserKey(live, *focused);
     default: return buttonKey(live, *focused);
     }
 }
@@ -354,7 +289,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::editingKey(Live& live, const Cont
     } else {
         const Key& key = kEditingKeys[m_choices.below(kEditingKeys.size())];
         words = std::string("pressed ") + key.name + " in " + control.name();
-        const bool paste = key.key == Qt::Key_V || (key.key == Qt::Key_Insert && key.modifiers == Qt::ShiftModifier);
+        const bool paste = IsPaste(key);
         if (paste && m_choices.below(10) < 6) {
             const std::string text = clipboardText();
             QGuiApplication::clipboard()->setText(QString::fromStdString(text));
@@ -471,7 +406,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::mouseClick(Live& live)
         }
         QTest::mouseClick(live.window(), Qt::LeftButton, {}, at);
         return {"clicked " + control->name(), Action::on(Action::Click, control)};
-    case ControlKind::DnChooser:
+    case ControlKind::Chooser:
         QTest::mouseClick(live.window(), Qt::LeftButton, {}, at);
         return popupChoice(live, *control, "clicked " + control->name());
     default:
@@ -644,7 +579,7 @@ WidgetSessionRunner::Step WidgetSessionRunner::wheel(Live& live)
     // A turn that moves the choice takes the focus; one that cannot (past
     // either end of the list, or with nothing chosen and the wheel turned up)
     // is ignored by Qt and leaves the focus where it was.
-    if (control && control->kind() == ControlKind::DnChooser && hit->hasFocus()) {
+    if (control && control->kind() == ControlKind::Chooser && hit->hasFocus()) {
         Action action = Action::on(Action::Choose, control);
         action.index = qobject_cast<QComboBox*>(hit)->currentIndex();
         return {words + ", which shows item " + std::to_string(action.index), action};

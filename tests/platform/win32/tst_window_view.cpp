@@ -75,7 +75,7 @@ void expectControlsShowModel(const WindowHarness& h)
         case ControlKind::Label:
             EXPECT_EQ(h.text(*c), W(static_cast<const Label*>(c)->caption())) << c->name();
             break;
-        case ControlKind::DnChooser:
+        case ControlKind::Chooser:
             EXPECT_EQ(SendMessageW(h.handle(*c), CB_GETCURSEL, 0, 0), static_cast<const DnChooser*>(c)->listIndex())
                 << c->name();
             EXPECT_EQ(readAccessible(h.handle(*c)).value, W(static_cast<const DnChooser*>(c)->text())) << c->name();

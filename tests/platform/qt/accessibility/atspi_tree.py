@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Reads the real program's accessible tree over the AT-SPI bus, from another
-process, after each step of a keyboard walk through all three modes: what a
-screen reader can read, whatever the widgets hold inside the program.
+process, after each step of a keyboard walk through all three modes and the
+Pipe Run window: what a screen reader can read, whatever the widgets hold
+inside the program.
 
 Usage (on the bus that on-accessibility-bus.sh makes): atspi_tree.py PROGRAM"""
 import math
@@ -11,6 +12,7 @@ import sys
 import pyatspi
 
 import desktop
+import pipe_run_tree
 from desktop import Failure, focused_is, key, tab_to, type_text, wait_for, text_of, states
 
 DIAMETERS = ["15", "20", "25", "32", "40", "50", "65", "80", "100", "125", "150", "200", "250", "300"]
@@ -167,6 +169,9 @@ def main(path):
         tab_to(program, "Flow, litres per minute", pyatspi.ROLE_TEXT)
         check_tree(program, "DN")
         read_whole(program)
+        check_tree(program, "DN")
+        # The Pipe Run window opened from here, read, and closed again.
+        pipe_run_tree.walk(program)
         check_tree(program, "DN")
     finally:
         program.stop()

@@ -39,26 +39,10 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "120", text], check=True)
 
 
-class Program:
-    """The real program, with settings of its own under $HOME."""
+class Shown:
+    """One window of the program as a screen reader reads it: `window` is its frame."""
 
-    def __init__(self, path):
-        self.process = subprocess.Popen([path], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        self.app = wait_for("the program on the AT-SPI bus", self._find_app)
-        self.window = wait_for("its window", self._find_window)
-
-    def _find_app(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
-        return None
-
-    def _find_window(self):
-        for child in self.app:
-            if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
-                return child
-        return None
+    window = None
 
     def controls(self):
         """Every showing object in the window, depth first (a chooser's closed
@@ -85,6 +69,39 @@ class Program:
         hits = [o for o in self.controls() if o.name == name and (role is None or o.getRole() == role)]
         return hits
 
+
+class Program(Shown):
+    """The real program, with settings of its own under $HOME; `window` is the
+    first window it shows."""
+
+    def __init__(self, path, *arguments):
+        self.process = subprocess.Popen([path, *arguments], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.app = wait_for("the program on the AT-SPI bus", self._find_app)
+        self.window = wait_for("its window", self._find_window)
+
+    def _find_app(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def _find_window(self):
+        for child in self.app:
+            if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
+                return child
+        return None
+
+    def frame_named(self, name):
+        """The showing frame of that name, or None."""
+        for child in self.app:
+            if child is not None and child.name == name and child.getState().contains(pyatspi.STATE_SHOWING):
+                return child
+        return None
+
+    def running(self):
+        return self.process.poll() is None
+
     def stop(self):
         if self.process.poll() is None:
             self.process.terminate()
@@ -93,6 +110,13 @@ class Program:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+
+
+class OtherWindow(Shown):
+    """Another window of the same program, found by its name once it shows."""
+
+    def __init__(self, program, name):
+        self.window = wait_for("the window '%s'" % name, lambda: program.frame_named(name))
 
 
 def text_of(obj):

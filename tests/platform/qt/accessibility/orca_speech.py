@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Runs the real program under the Orca screen reader and checks what Orca
-speaks after each step of a keyboard walk through all three modes: a Tab walk,
-typing, chooser changes by keys and by the list, and mode switches.
+speaks after each step of a keyboard walk through all three modes (a Tab walk,
+typing, chooser changes by keys and by the list, and mode switches) and then
+through the Pipe Run window opened by Ctrl+R.
 
 Orca's speech is taken from its debug log ("SPEECH OUTPUT" lines), which it
 writes even where no speech synthesizer can start. Each step waits until Orca
@@ -194,7 +195,41 @@ def walk_through(walk):
     walk.tab_to("DN", radio, said=["DN", "radio button", "not selected"])
     walk.step("Space on DN", lambda: key("space"), said=["selected", "DN mode"], unsaid=["not selected"])
     walk.tab_to("Flow, cubic metres per hour", text, said=["Flow, cubic metres per hour"])
-    walk.close()
+
+
+def pipe_run_walk(walk, program):
+    """Ctrl+R from the main window: the Pipe Run window announced, each entry
+    heard with its unit and value, each change of the status heard once as a
+    notification, names following the units, and Close back to the main window."""
+    text, combo = pyatspi.ROLE_TEXT, pyatspi.ROLE_COMBO_BOX
+    flow = desktop.text_of(program.by_name("Flow, litres per minute", text)[0])
+    walk.step("Ctrl+R", lambda: key("ctrl+r"),
+              said=["Pipe Run frame", "Pipe series", "combo box", "Steel EN 10255 medium"])
+    walk.program = desktop.OtherWindow(program, "Pipe Run")
+    walk.tab_to("Size", combo, said=["Size", "combo box"])
+    walk.step("Home", lambda: key("Home"), said=["Smallest within limits"])
+    walk.tab_to("Flow, litres per minute", text, said=["Flow, litres per minute", flow])
+    walk.step("Backspace", lambda: key("BackSpace"), said=["notification Enter the flow"], once=["Enter the flow"])
+    walk.step("Type 1", lambda: type_text("1"), said=["notification Within limits"], once=["Within limits"],
+              first="1")
+    walk.step("Type 20", lambda: type_text("20"), said=["2", "0"], unsaid=["notification"])
+    for name, value in [("Flow, cubic metres per hour", "7.2"), ("Water temperature, degrees Celsius", "20"),
+                        ("Length, metres", "10"), ("Fittings, sum of loss coefficients", "0"),
+                        ("Roughness, millimetres", "0.045"), ("Velocity limit, metres per second", "1.5"),
+                        ("Loss limit, pascals per metre", "250")]:
+        walk.tab_to(name, text, said=[name, value])
+    walk.tab_to("Units", combo, said=["Units", "combo box", "SI"])
+    walk.step("End", lambda: key("End"), said=["US customary"])
+    walk.step("Shift+Tab", lambda: key("shift+Tab"), said=["Loss limit, feet of head per 100 feet"])
+    # Round to the size: the smallest of the series is far over both limits.
+    walk.tab_to("Size", combo, said=["Size"])
+    walk.step("Down", lambda: key("Down"), said=["DN 15", "notification Velocity and loss over the limits"],
+              once=["over the limits"])
+    walk.step("Shift+Tab", lambda: key("shift+Tab"), said=["Pipe series"])
+    walk.step("Shift+Tab", lambda: key("shift+Tab"), said=["Close", "push button"])
+    # Back in the main window, where its focus was.
+    walk.step("Space on Close", lambda: key("space"), said=["Orvandel frame", "Flow, cubic metres per hour"])
+    walk.program = program
 
 
 def main(path):
@@ -223,6 +258,8 @@ def main(path):
                 orca.quiet()
                 orca.spoken()
         walk_through(walk)
+        pipe_run_walk(walk, program)
+        walk.close()
     finally:
         for label, said in (walk.table if walk else []):
             print("%-28s | %s" % (label, " / ".join(said) if said else "(nothing)"))
