@@ -5,7 +5,7 @@
 #include "window/form1.h"
 
 PipeRunOpener::PipeRunOpener(SettingsStore& settings, const Form1& main, WindowView& mainView, HINSTANCE instance)
-    : m_settings(settings), m_main(main), m_instance(instance)
+    : m_settings(settings), m_main(main), m_mainView(mainView), m_instance(instance)
 {
     mainView.addCommand({L"Pipe &Run\u2026", L'R', [this] { open(); }});
 }
@@ -22,7 +22,13 @@ void PipeRunOpener::open()
         m_window.reset(); // closed a moment ago, not yet taken down
     if (!m_window) {
         m_window = std::make_unique<PipeRunWindow>(m_settings, m_main.decimalSeparator(), m_instance, &m_main);
-        m_window->setClosedHandler([this] { m_window.reset(); });
+        m_window->setClosedHandler([this] {
+            m_window.reset();
+            // Not whichever window the system would activate next.
+            HWND main = m_mainView.handle();
+            if (IsWindowVisible(main) && !IsIconic(main))
+                SetForegroundWindow(main);
+        });
     }
     m_window->bringToFront();
 }

@@ -12,7 +12,8 @@ class WindowView;
 // Opens the Pipe Run window from the main window: its command "Pipe Run…"
 // (Ctrl+R) is one of the main window's own, so every field's context menu
 // offers it and the shortcut works wherever that window's focus is. One Pipe
-// Run window at a time: opening it again brings the open one to the front.
+// Run window at a time: opening it again brings the open one to the front,
+// and closing it brings the main window back.
 // An open one is closed, its settings stored, when the opener goes (the
 // program ends).
 class PipeRunOpener {
@@ -33,6 +34,7 @@ public:
 private:
     SettingsStore& m_settings;
     const Form1& m_main;
+    const WindowView& m_mainView;
     HINSTANCE m_instance;
     std::unique_ptr<PipeRunWindow> m_window;
 };

@@ -85,7 +85,7 @@ private:
     // window_view_commands.cpp: the window's commands in menus and keys.
     void appendWindowCommands(HMENU menu) const override;
     bool runWindowCommand(UINT id) override;
-    const WindowCommand* commandForKey(WPARAM virtualKey) const;
+    UINT commandForKey(WPARAM virtualKey) const; // the command's menu id, 0 for none
 
     // window_view_selection.cpp: one highlighted text at a time.
     void resultSelected(HWND field) override;

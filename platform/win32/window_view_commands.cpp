@@ -34,12 +34,12 @@ bool WindowView::runWindowCommand(UINT id)
     return true;
 }
 
-const WindowCommand* WindowView::commandForKey(WPARAM virtualKey) const
+UINT WindowView::commandForKey(WPARAM virtualKey) const
 {
-    for (const WindowCommand& command : m_commands)
-        if (command.key && static_cast<WPARAM>(command.key) == virtualKey)
-            return &command;
-    return nullptr;
+    for (std::size_t i = 0; i < m_commands.size(); ++i)
+        if (m_commands[i].key && static_cast<WPARAM>(m_commands[i].key) == virtualKey)
+            return kFirstWindowCommand + static_cast<UINT>(i);
+    return 0;
 }
 
 void WindowView::copyRequested(const std::string& text) { PutTextOnClipboard(m_window, text); }

@@ -176,13 +176,8 @@ LRESULT WindowView::handleControlKey(Item& item, UINT message, WPARAM wParam, LP
         return result;
     }
     case WM_KEYDOWN:
-        if (GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
-            if (const WindowCommand* command = commandForKey(wParam)) {
-                const std::function<void()> run = command->run;
-                run();
-                return 0;
-            }
-        }
+        if (GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 && runWindowCommand(commandForKey(wParam)))
+            return 0;
         if (wParam == VK_TAB) {
             // The tab order is the model's.
             showKeyboardFocus();
@@ -204,7 +199,7 @@ LRESULT WindowView::handleControlKey(Item& item, UINT message, WPARAM wParam, LP
     case WM_CHAR:
         if (wParam == L'\t' || wParam == L'\r' || wParam == L'\n')
             return 0; // handled on key down; the controls would only beep
-        if (wParam >= 1 && wParam <= 26 && commandForKey(L'A' + wParam - 1))
+        if (wParam >= 1 && wParam <= 26 && commandForKey(L'A' + wParam - 1) != 0)
             return 0; // a command's Ctrl+key, run on key down
         if (wParam == 0x03 && m_pendingResult && HasSelection(m_pendingResult)) {
             // Ctrl+C copies the result the person selected last; the focus stays.

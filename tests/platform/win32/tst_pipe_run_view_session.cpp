@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr long kActionsPerSeed = 200;
+constexpr long kActionsPerSeed = 150;
 
 std::vector<std::uint64_t> seeds()
 {

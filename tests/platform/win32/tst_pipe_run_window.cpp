@@ -164,7 +164,7 @@ TEST(PipeRunView, AListLeftWithEscapeShowsTheModelsChoice)
     HWND series = p.handle(p.model.Series);
     p.key(VK_DOWN);
     ASSERT_EQ(p.model.Series.listIndex(), 1);
-    p.click(p.model.Series); // opens its list
+    p.key(VK_F4); // opens its list
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
     ASSERT_TRUE(GetComboBoxInfo(series, &info));
