@@ -165,6 +165,12 @@ TEST(PipeRunView, AListLeftWithEscapeShowsTheModelsChoice)
     p.key(VK_DOWN);
     ASSERT_EQ(p.model.Series.listIndex(), 1);
     p.click(p.model.Series); // opens its list
+    // Wine on a display without a window manager may not open the list on a
+    // posted click; the list is then opened as the keyboard's Alt+Down does.
+    if (!SendMessageW(series, CB_GETDROPPEDSTATE, 0, 0)) {
+        SendMessageW(series, CB_SHOWDROPDOWN, TRUE, 0);
+        p.pump();
+    }
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
     ASSERT_TRUE(GetComboBoxInfo(series, &info));
