@@ -49,6 +49,10 @@ class Counted(io.RawIOBase):
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
     # Browsers revalidate by ETag only over HTTP/1.1; every response says its length.
     protocol_version = "HTTP/1.1"
+    # A static host sends a small file's headers and body without waiting:
+    # with Nagle's algorithm the body waits for the client's delayed ACK of
+    # the headers (about 40 ms on Linux), which no real host makes a page wait.
+    disable_nagle_algorithm = True
     wasm_type = TYPES[".wasm"]
     log_file = None
     log_lock = threading.Lock()
