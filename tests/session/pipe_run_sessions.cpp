@@ -221,7 +221,7 @@ std::string PipeRunSessions::inOpenList(const Control& chooser, unsigned keysBel
     if (roll < keysBelow || !mayClick) {
         std::string words = ", then";
         for (unsigned n = 1 + below(3); n > 0; --n)
-            words += " " + pressListKey();
+            words.append(" ").append(pressListKey());
         pressListEnter();
         return words + " and Enter in the list";
     }
