@@ -2,6 +2,7 @@
 // units, tab order, places, fonts; and its life: position, closing.
 #include "window/pipe_run.h"
 
+#include "tests/window/recording_observer.h"
 #include "window/form1.h"
 #include "window/memory_settings_store.h"
 #include "window/window_geometry.h"
@@ -15,18 +16,6 @@
 #include <vector>
 
 namespace {
-
-// What a binding hears.
-class Recorder : public WindowObserver {
-public:
-    void controlChanged(const Control& control) override { changed.push_back(&control); }
-    void focusChanged(const Control*) override {}
-    void copyRequested(const std::string& text) override { copied.push_back(text); }
-    void windowClosed(const Window& window) override { closed.push_back(&window); }
-    std::vector<const Control*> changed;
-    std::vector<std::string> copied;
-    std::vector<const Window*> closed;
-};
 
 class PipeRunDesign : public ::testing::Test {
 protected:
@@ -201,7 +190,7 @@ TEST_F(PipeRunDesign, FontsAreTheMainWindows)
 // told once, and nothing can end the program (the window has no way to).
 TEST_F(PipeRunDesign, CloseEndsTheWindowAndTellsTheObserver)
 {
-    Recorder recorder;
+    RecordingObserver recorder;
     run.setObserver(&recorder);
     int unloads = 0;
     run.Unload.bind([&] { ++unloads; });
@@ -247,7 +236,7 @@ TEST_F(PipeRunDesign, StoredPositionOrDefault)
 // A changed unit, caption or limit mark reaches the binding, names included.
 TEST_F(PipeRunDesign, RowChangesAreHeard)
 {
-    Recorder recorder;
+    RecordingObserver recorder;
     run.setObserver(&recorder);
     run.setUnit(run.Temperature, "\u00b0F", "degrees Fahrenheit");
     EXPECT_EQ(run.TemperatureUnit.caption(), "[\u00b0F]");
@@ -261,8 +250,7 @@ TEST_F(PipeRunDesign, RowChangesAreHeard)
     const std::vector<const Control*> heardOnes = {&run.Temperature, &run.TemperatureUnit, &run.Velocity,
                                                    &run.VelocityMark, &run.LossPerLength};
     for (const Control* heard : heardOnes)
-        EXPECT_NE(std::find(recorder.changed.begin(), recorder.changed.end(), heard), recorder.changed.end())
-            << heard->name();
+        EXPECT_TRUE(recorder.heard(*heard)) << heard->name();
     // Writing the same again is not heard.
     recorder.changed.clear();
     run.setOverLimit(run.Velocity, true);
