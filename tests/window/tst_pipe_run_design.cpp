@@ -17,6 +17,15 @@
 
 namespace {
 
+// How far apart, in twips, the vertical centres of a label and the field on
+// its row are; a label centred on its field is within a pixel (15 twips).
+int offCentre(const Control& label, const Control& field)
+{
+    const Twips& l = label.geometry();
+    const Twips& f = field.geometry();
+    return std::abs((2 * l.top + l.height) - (2 * f.top + f.height)) / 2;
+}
+
 class PipeRunDesign : public ::testing::Test {
 protected:
     MemorySettingsStore store;
@@ -70,7 +79,7 @@ TEST_F(PipeRunDesign, EveryFieldIsSpokenWithItsUnit)
         ASSERT_NE(caption, nullptr) << c->name();
         EXPECT_EQ(caption->frame(), c->frame());
         EXPECT_LT(caption->geometry().left + caption->geometry().width, c->geometry().left + 1) << c->name();
-        EXPECT_LT(std::abs(caption->geometry().top - c->geometry().top), c->geometry().height) << c->name();
+        EXPECT_LE(offCentre(*caption, *c), 15) << c->name();
         EXPECT_EQ(caption->caption().back(), ':') << c->name();
     }
     EXPECT_EQ(seen.size(), spoken.size());
@@ -102,7 +111,7 @@ TEST_F(PipeRunDesign, UnitsSitRightOfTheirFields)
     for (const auto& [field, unit] : units) {
         EXPECT_EQ(unit.first->caption(), unit.second) << field->name();
         EXPECT_GE(unit.first->geometry().left, field->geometry().left + field->geometry().width) << field->name();
-        EXPECT_LT(std::abs(unit.first->geometry().top - field->geometry().top), field->geometry().height);
+        EXPECT_LE(offCentre(*unit.first, *field), 15) << field->name();
     }
 }
 
