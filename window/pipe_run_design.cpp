@@ -56,22 +56,17 @@ constexpr Twips kCopyButton{kRight - 1095 - 120 - 1335, kButtonTop, 1335, kButto
 // 23-pixel title bar at 96 dpi. Bindings size the client from ClientSize.
 constexpr Size kFrameAllowance{120, 405};
 
-constexpr Twips entryCaption(int row)
-{
-    return {kEntryCaptionLeft, rowTop(row) + kLabelDrop, kEntryCaptionWidth, kLabelHeight};
-}
-constexpr Twips entry(int row, int width = kEntryWidth) { return {kEntryLeft, rowTop(row), width, kFieldHeight}; }
-constexpr Twips entryUnit(int row) { return {kEntryUnitLeft, rowTop(row) + kLabelDrop, kEntryUnitWidth, kLabelHeight}; }
-constexpr Twips resultCaption(int row)
-{
-    return {kResultCaptionLeft, rowTop(row) + kLabelDrop, kResultCaptionWidth, kLabelHeight};
-}
-constexpr Twips result(int row, int width = kResultWidth) { return {kResultLeft, rowTop(row), width, kFieldHeight}; }
-constexpr Twips resultUnit(int row, int left = kResultUnitLeft)
-{
-    return {left, rowTop(row) + kLabelDrop, kResultUnitWidth, kLabelHeight};
-}
-constexpr Twips mark(int row) { return {kMarkLeft, rowTop(row) + kLabelDrop, kMarkWidth, kLabelHeight}; }
+// A field on a row, and a label on it (a caption, a unit, a mark) centred on the field.
+constexpr Twips fieldOn(int row, int left, int width) { return {left, rowTop(row), width, kFieldHeight}; }
+constexpr Twips labelOn(int row, int left, int width) { return {left, rowTop(row) + kLabelDrop, width, kLabelHeight}; }
+
+constexpr Twips entryCaption(int row) { return labelOn(row, kEntryCaptionLeft, kEntryCaptionWidth); }
+constexpr Twips entry(int row, int width = kEntryWidth) { return fieldOn(row, kEntryLeft, width); }
+constexpr Twips entryUnit(int row) { return labelOn(row, kEntryUnitLeft, kEntryUnitWidth); }
+constexpr Twips resultCaption(int row) { return labelOn(row, kResultCaptionLeft, kResultCaptionWidth); }
+constexpr Twips result(int row, int width = kResultWidth) { return fieldOn(row, kResultLeft, width); }
+constexpr Twips resultUnit(int row, int left = kResultUnitLeft) { return labelOn(row, left, kResultUnitWidth); }
+constexpr Twips mark(int row) { return labelOn(row, kMarkLeft, kMarkWidth); }
 
 // The words beside a result over its limit.
 const Description kWarning{"", nullptr, Role::Warning};

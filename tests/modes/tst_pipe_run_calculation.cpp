@@ -5,6 +5,8 @@
 // v = Q / (π d²/4), R = f/d · ρv²/2, Δp = R L + ΣK ρv²/2, head = Δp/(ρ g),
 // rounded by hand as the window rounds (velocity 0.01, loss 1 Pa/m, Re and f
 // three figures). The first is tests/hydraulics' hand-worked steel example.
+#include "worked_runs.h"
+
 #include "modes/pipe_run_calculation.h"
 
 #include <gtest/gtest.h>
@@ -13,22 +15,11 @@
 
 namespace {
 
-// Series indices in chooser order.
-enum : std::size_t { SteelEn10255, Sch40, Sch10S, CopperEn1057, CopperTypeL, PeSdr11, PeSdr17, Nominal };
-
-PipeRunEntries steelAt70C(std::size_t size)
+// The steel run with its roughness typed with a comma: entries take either separator.
+PipeRunEntries steelWithComma(std::size_t size)
 {
-    PipeRunEntries e;
-    e.series = SteelEn10255;
-    e.size = size;
-    e.flow = "2";
-    e.flowUnit = FlowUnit::CubicMetresPerHour;
-    e.temperature = "70";
-    e.length = "30";
-    e.lossCoefficients = "5";
+    PipeRunEntries e = SteelAt70C(size);
     e.roughness = "0,045";
-    e.velocityLimit = "1.5";
-    e.lossLimit = "250";
     return e;
 }
 
@@ -61,7 +52,7 @@ void expectShown(const PipeRunOutcome& o, const Shown& s)
 // finds DN 32 (36.0 mm: 0.546 m/s, 100.5 Pa/m), DN 25 being over the loss limit.
 TEST(PipeRunCalculation, ChosenSizeOverTheLossLimit)
 {
-    expectShown(CalculatePipeRun(steelAt70C(3)),
+    expectShown(CalculatePipeRun(steelWithComma(3)),
                 {"DN 25", "33.7 \u00d7 3.2", "27.3", "0.95", "62800", "Turbulent", "0.0251", "405", "14.35", "1.50",
                  "DN 32", "Loss over the limit", false, true});
 }
@@ -71,7 +62,7 @@ TEST(PipeRunCalculation, ChosenSizeOverTheLossLimit)
 // f = 0.02484095, R = 100.5124 Pa/m, Δp = 3.743696 kPa, head 0.3903562 m.
 TEST(PipeRunCalculation, SmallestWithinLimitsShowsThatSize)
 {
-    expectShown(CalculatePipeRun(steelAt70C(kSmallestWithinLimits)),
+    expectShown(CalculatePipeRun(steelWithComma(kSmallestWithinLimits)),
                 {"DN 32", "42.4 \u00d7 3.2", "36.0", "0.55", "47600", "Turbulent", "0.0248", "101", "3.74", "0.39",
                  "DN 32", "Within limits", false, false});
 }
@@ -79,7 +70,7 @@ TEST(PipeRunCalculation, SmallestWithinLimitsShowsThatSize)
 TEST(PipeRunCalculation, OverLimitStatusNamesWhatIsOver)
 {
     // DN 32 again with the velocity limit at 0.5 m/s: 0.546 is over, 100.5 Pa/m is not.
-    PipeRunEntries velocityOnly = steelAt70C(4);
+    PipeRunEntries velocityOnly = steelWithComma(4);
     velocityOnly.velocityLimit = "0,5";
     const PipeRunOutcome v = CalculatePipeRun(velocityOnly);
     EXPECT_EQ(v.status, "Velocity over the limit");
@@ -88,7 +79,7 @@ TEST(PipeRunCalculation, OverLimitStatusNamesWhatIsOver)
 
     // Equal counts as within, as for the search: the limits set to DN 25's own
     // results rounded up by less than their last shown digit stay within.
-    PipeRunEntries atLimit = steelAt70C(3);
+    PipeRunEntries atLimit = steelWithComma(3);
     atLimit.lossLimit = "404.9115"; // R = 404.91149 Pa/m
     EXPECT_EQ(CalculatePipeRun(atLimit).status, "Within limits");
     atLimit.lossLimit = "404.9114";
@@ -97,7 +88,7 @@ TEST(PipeRunCalculation, OverLimitStatusNamesWhatIsOver)
     // DN 25 at 120 l/min, 20 °C, 10 m: ρ = 998.3884, μ = 1.001475 mPa·s,
     // v = 3.416763 m/s, Re = 92990.17, f = 0.02428468, R = 5184.046 Pa/m.
     // The search passes DN 40 (1.45 m/s but 593 Pa/m) and stops at DN 50.
-    PipeRunEntries both = steelAt70C(3);
+    PipeRunEntries both = steelWithComma(3);
     both.flow = "120";
     both.flowUnit = FlowUnit::LitresPerMinute;
     both.temperature = "20";
@@ -113,7 +104,7 @@ TEST(PipeRunCalculation, OverLimitStatusNamesWhatIsOver)
 // f = 0.01088572, R = 2387.742 Pa/m, Δp = 23.87742 kPa, head 2.438750 m.
 TEST(PipeRunCalculation, NoSizeWithinLimitsShowsTheLargest)
 {
-    PipeRunEntries e = steelAt70C(kSmallestWithinLimits);
+    PipeRunEntries e = steelWithComma(kSmallestWithinLimits);
     e.series = PeSdr11;
     e.flow = "2000";
     e.temperature = "20";
@@ -140,19 +131,9 @@ TEST(PipeRunCalculation, NoSizeWithinLimitsShowsTheLargest)
 // (62.68 mm: 1.022 m/s, 189.9 Pa/m).
 TEST(PipeRunCalculation, UsUnitsWithComma)
 {
-    PipeRunEntries e;
-    e.series = Sch40;
+    PipeRunEntries e = Sch40At60F();
     e.size = 6;
-    e.units = UnitSystem::Us;
     e.separator = ',';
-    e.flow = "50";
-    e.flowUnit = FlowUnit::UsGallonsPerMinute;
-    e.temperature = "60";
-    e.length = "100";
-    e.lossCoefficients = "3";
-    e.roughness = "0.0018";
-    e.velocityLimit = "5";
-    e.lossLimit = "4";
     expectShown(CalculatePipeRun(e), {"2 (DN 50)", "2,374 \u00d7 0,154", "2,066", "4,78", "68200", "Turbulent",
                                       "0,0227", "4,69", "2,49", "5,76", "2-1/2 (DN 65)", "Loss over the limit", false,
                                       true});
@@ -163,7 +144,7 @@ TEST(PipeRunCalculation, UsUnitsWithComma)
 // head 0.002432 m.
 TEST(PipeRunCalculation, LaminarAndNoFlow)
 {
-    PipeRunEntries e = steelAt70C(1);
+    PipeRunEntries e = steelWithComma(1);
     e.series = CopperEn1057;
     e.flow = "0.2";
     e.flowUnit = FlowUnit::LitresPerMinute;
@@ -185,7 +166,7 @@ TEST(PipeRunCalculation, LaminarAndNoFlow)
 // The nominal series has no wall: no outside × wall to show.
 TEST(PipeRunCalculation, NominalSeriesHasNoWall)
 {
-    PipeRunEntries e = steelAt70C(3);
+    PipeRunEntries e = steelWithComma(3);
     e.series = Nominal;
     const PipeRunOutcome o = CalculatePipeRun(e);
     EXPECT_EQ(o.size, "DN 25");

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -29,27 +28,6 @@ PipeRunEntries goodEntries(UnitSystem units = UnitSystem::Si)
     return e;
 }
 
-std::string& textOf(PipeRunEntries& e, RunEntry entry)
-{
-    switch (entry) {
-    case RunEntry::Flow:
-        return e.flow;
-    case RunEntry::Length:
-        return e.length;
-    case RunEntry::LossCoefficients:
-        return e.lossCoefficients;
-    case RunEntry::Temperature:
-        return e.temperature;
-    case RunEntry::Roughness:
-        return e.roughness;
-    case RunEntry::VelocityLimit:
-        return e.velocityLimit;
-    case RunEntry::LossLimit:
-        return e.lossLimit;
-    }
-    std::abort();
-}
-
 void expectNoResults(const PipeRunOutcome& o)
 {
     for (const std::string* text : {&o.size, &o.outsideByWall, &o.insideDiameter, &o.velocity, &o.reynolds, &o.regime,
@@ -59,8 +37,10 @@ void expectNoResults(const PipeRunOutcome& o)
     EXPECT_FALSE(o.velocityOverLimit || o.lossOverLimit || o.noSizeWithinLimits);
 }
 
+// A wrong text typed into one field, and the entry the status must then name.
 struct BadEntry {
     const char* name;
+    std::string PipeRunEntries::*typedInto;
     RunEntry entry;
     UnitSystem units;
     FlowUnit flowUnit;
@@ -70,6 +50,7 @@ struct BadEntry {
 
 void PrintTo(const BadEntry& b, std::ostream* os) { *os << b.name; }
 
+using E = PipeRunEntries; // where each wrong text is typed
 constexpr auto Si = UnitSystem::Si;
 constexpr auto Us = UnitSystem::Us;
 constexpr auto Lpm = FlowUnit::LitresPerMinute;
@@ -77,34 +58,44 @@ constexpr auto Cmh = FlowUnit::CubicMetresPerHour;
 constexpr auto Gpm = FlowUnit::UsGallonsPerMinute;
 
 const BadEntry kBadEntries[] = {
-    {"flow_empty", RunEntry::Flow, Si, Lpm, "  ", "Enter the flow"},
-    {"flow_text", RunEntry::Flow, Si, Lpm, "12 l", "The flow must be a number"},
-    {"flow_inf", RunEntry::Flow, Si, Lpm, "inf", "The flow must be a number"},
-    {"flow_two_separators", RunEntry::Flow, Si, Lpm, "1,234.5", "The flow must be a number"},
-    {"flow_negative", RunEntry::Flow, Si, Lpm, "-1", "The flow cannot be below 0"},
-    {"flow_too_small_lpm", RunEntry::Flow, Si, Lpm, "0.00001", "The flow must be 0 or 0.00006 to 6000000 l/min"},
+    {"flow_empty", &E::flow, RunEntry::Flow, Si, Lpm, "  ", "Enter the flow"},
+    {"flow_text", &E::flow, RunEntry::Flow, Si, Lpm, "12 l", "The flow must be a number"},
+    {"flow_inf", &E::flow, RunEntry::Flow, Si, Lpm, "inf", "The flow must be a number"},
+    {"flow_two_separators", &E::flow, RunEntry::Flow, Si, Lpm, "1,234.5", "The flow must be a number"},
+    {"flow_negative", &E::flow, RunEntry::Flow, Si, Lpm, "-1", "The flow cannot be below 0"},
+    {"flow_too_small_lpm", &E::flow, RunEntry::Flow, Si, Lpm, "0.00001",
+     "The flow must be 0 or 0.00006 to 6000000 l/min"},
     // 1e-9 m³/s is 3.6e-6 m³/h, but 3.6e-6 / 3600 falls just below 1e-9 in binary: the next figure up.
-    {"flow_too_large_cmh", RunEntry::Flow, Si, Cmh, "400000", "The flow must be 0 or 0.00000361 to 360000 m\u00b3/h"},
-    {"flow_too_large_gpm", RunEntry::Flow, Us, Gpm, "2e6", "The flow must be 0 or 0.0000159 to 1580000 gpm"},
-    {"flow_beyond_double", RunEntry::Flow, Si, Lpm, "1e400", "The flow must be 0 or 0.00006 to 6000000 l/min"},
-    {"temperature_empty", RunEntry::Temperature, Si, Lpm, "", "Enter the water temperature"},
-    {"temperature_below", RunEntry::Temperature, Si, Lpm, "-1", "The water temperature must be 0 to 150 \u00b0C"},
-    {"temperature_above", RunEntry::Temperature, Si, Lpm, "150.01", "The water temperature must be 0 to 150 \u00b0C"},
-    {"temperature_us", RunEntry::Temperature, Us, Gpm, "20", "The water temperature must be 32 to 302 \u00b0F"},
-    {"length_text", RunEntry::Length, Si, Lpm, "ten", "The length must be a number"},
-    {"length_negative", RunEntry::Length, Si, Lpm, "-0.5", "The length cannot be below 0"},
-    {"length_huge", RunEntry::Length, Si, Lpm, "2e6", "The length must be 0 to 1000000 m"},
-    {"length_huge_us", RunEntry::Length, Us, Gpm, "4e6", "The length must be 0 to 3280000 ft"},
-    {"fittings_empty", RunEntry::LossCoefficients, Si, Lpm, "", "Enter the fittings' \u03a3K"},
-    {"fittings_huge", RunEntry::LossCoefficients, Si, Lpm, "10001", "The fittings' \u03a3K must be 0 to 10000"},
-    {"roughness_negative", RunEntry::Roughness, Si, Lpm, "-0.01", "The roughness cannot be below 0"},
-    {"roughness_huge", RunEntry::Roughness, Si, Lpm, "6", "The roughness must be 0 to 5 mm"},
-    {"roughness_huge_us", RunEntry::Roughness, Us, Gpm, "0.2", "The roughness must be 0 to 0.196 in"},
-    {"velocity_limit_text", RunEntry::VelocityLimit, Si, Lpm, "0x10", "The velocity limit must be a number"},
-    {"velocity_limit_huge_us", RunEntry::VelocityLimit, Us, Gpm, "400", "The velocity limit must be 0 to 328 ft/s"},
-    {"loss_limit_empty", RunEntry::LossLimit, Si, Lpm, "", "Enter the loss limit"},
-    {"loss_limit_huge", RunEntry::LossLimit, Si, Lpm, "1e7", "The loss limit must be 0 to 1000000 Pa/m"},
-    {"loss_limit_huge_us", RunEntry::LossLimit, Us, Gpm, "1e5", "The loss limit must be 0 to 10000 ft/100 ft"},
+    {"flow_too_large_cmh", &E::flow, RunEntry::Flow, Si, Cmh, "400000",
+     "The flow must be 0 or 0.00000361 to 360000 m\u00b3/h"},
+    {"flow_too_large_gpm", &E::flow, RunEntry::Flow, Us, Gpm, "2e6", "The flow must be 0 or 0.0000159 to 1580000 gpm"},
+    {"flow_beyond_double", &E::flow, RunEntry::Flow, Si, Lpm, "1e400",
+     "The flow must be 0 or 0.00006 to 6000000 l/min"},
+    {"temperature_empty", &E::temperature, RunEntry::Temperature, Si, Lpm, "", "Enter the water temperature"},
+    {"temperature_below", &E::temperature, RunEntry::Temperature, Si, Lpm, "-1",
+     "The water temperature must be 0 to 150 \u00b0C"},
+    {"temperature_above", &E::temperature, RunEntry::Temperature, Si, Lpm, "150.01",
+     "The water temperature must be 0 to 150 \u00b0C"},
+    {"temperature_us", &E::temperature, RunEntry::Temperature, Us, Gpm, "20",
+     "The water temperature must be 32 to 302 \u00b0F"},
+    {"length_text", &E::length, RunEntry::Length, Si, Lpm, "ten", "The length must be a number"},
+    {"length_negative", &E::length, RunEntry::Length, Si, Lpm, "-0.5", "The length cannot be below 0"},
+    {"length_huge", &E::length, RunEntry::Length, Si, Lpm, "2e6", "The length must be 0 to 1000000 m"},
+    {"length_huge_us", &E::length, RunEntry::Length, Us, Gpm, "4e6", "The length must be 0 to 3280000 ft"},
+    {"fittings_empty", &E::lossCoefficients, RunEntry::LossCoefficients, Si, Lpm, "", "Enter the fittings' \u03a3K"},
+    {"fittings_huge", &E::lossCoefficients, RunEntry::LossCoefficients, Si, Lpm, "10001",
+     "The fittings' \u03a3K must be 0 to 10000"},
+    {"roughness_negative", &E::roughness, RunEntry::Roughness, Si, Lpm, "-0.01", "The roughness cannot be below 0"},
+    {"roughness_huge", &E::roughness, RunEntry::Roughness, Si, Lpm, "6", "The roughness must be 0 to 5 mm"},
+    {"roughness_huge_us", &E::roughness, RunEntry::Roughness, Us, Gpm, "0.2", "The roughness must be 0 to 0.196 in"},
+    {"velocity_limit_text", &E::velocityLimit, RunEntry::VelocityLimit, Si, Lpm, "0x10",
+     "The velocity limit must be a number"},
+    {"velocity_limit_huge_us", &E::velocityLimit, RunEntry::VelocityLimit, Us, Gpm, "400",
+     "The velocity limit must be 0 to 328 ft/s"},
+    {"loss_limit_empty", &E::lossLimit, RunEntry::LossLimit, Si, Lpm, "", "Enter the loss limit"},
+    {"loss_limit_huge", &E::lossLimit, RunEntry::LossLimit, Si, Lpm, "1e7", "The loss limit must be 0 to 1000000 Pa/m"},
+    {"loss_limit_huge_us", &E::lossLimit, RunEntry::LossLimit, Us, Gpm, "1e5",
+     "The loss limit must be 0 to 10000 ft/100 ft"},
 };
 
 class WrongEntry : public ::testing::TestWithParam<BadEntry> {};
@@ -116,7 +107,7 @@ TEST_P(WrongEntry, EmptiesTheResultsAndNamesTheEntry)
     e.flowUnit = b.flowUnit;
     e.flow = std::string(EntryText(FlowIn(b.flowUnit, 100.0 / 60000), '.'));
     ASSERT_FALSE(CalculatePipeRun(e).problem) << "the other entries must be good";
-    textOf(e, b.entry) = b.text;
+    e.*b.typedInto = b.text;
     const PipeRunOutcome o = CalculatePipeRun(e);
     ASSERT_TRUE(o.problem);
     EXPECT_EQ(o.problem->entry, b.entry);

@@ -1,5 +1,7 @@
 // The "Copy report" text: what a reader of a pasted report needs to repeat
 // the calculation (inputs, results, method, the series' standard).
+#include "worked_runs.h"
+
 #include "modes/pipe_run_calculation.h"
 #include "modes/pipe_run_report.h"
 
@@ -27,22 +29,6 @@ bool hasLine(const std::vector<std::string>& lines, const std::string& line)
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-PipeRunEntries steelDn25()
-{
-    PipeRunEntries e;
-    e.series = 0; // steel EN 10255
-    e.size = 3;   // DN 25
-    e.flow = "2";
-    e.flowUnit = FlowUnit::CubicMetresPerHour;
-    e.temperature = "70";
-    e.length = "30";
-    e.lossCoefficients = "5";
-    e.roughness = "0.045";
-    e.velocityLimit = "1.5";
-    e.lossLimit = "250";
-    return e;
-}
-
 std::string reportOf(const PipeRunEntries& e) { return PipeRunReport(e, CalculatePipeRun(e)); }
 
 void expectPlainText(const std::string& report)
@@ -55,7 +41,7 @@ void expectPlainText(const std::string& report)
 // The hand-worked DN 25 run at 70 °C (see tst_pipe_run_calculation.cpp).
 TEST(PipeRunReport, HoldsInputsResultsMethodAndSource)
 {
-    const std::string report = reportOf(steelDn25());
+    const std::string report = reportOf(SteelAt70C(3)); // DN 25
     expectPlainText(report);
     const auto lines = linesOf(report);
     for (const char* line : {
@@ -91,18 +77,7 @@ TEST(PipeRunReport, HoldsInputsResultsMethodAndSource)
 
 TEST(PipeRunReport, UsUnitsAndSmallestChoice)
 {
-    PipeRunEntries e;
-    e.series = 1; // schedule 40
-    e.units = UnitSystem::Us;
-    e.flow = "50";
-    e.flowUnit = FlowUnit::UsGallonsPerMinute;
-    e.temperature = "60";
-    e.length = "100";
-    e.lossCoefficients = "3";
-    e.roughness = "0.0018";
-    e.velocityLimit = "5";
-    e.lossLimit = "4";
-    const std::string report = reportOf(e);
+    const std::string report = reportOf(Sch40At60F());
     expectPlainText(report);
     const auto lines = linesOf(report);
     // 50 gpm × 3.785411784 = 189.27059 l/min; the search gives NPS 2-1/2.
@@ -116,7 +91,7 @@ TEST(PipeRunReport, UsUnitsAndSmallestChoice)
 // A wrong entry: the inputs as typed (on one line each), no results, the status.
 TEST(PipeRunReport, WrongEntriesAreReportedAsTyped)
 {
-    PipeRunEntries e = steelDn25();
+    PipeRunEntries e = SteelAt70C(3);
     e.flow = "1\n2";
     e.length = "";
     const std::string report = reportOf(e);

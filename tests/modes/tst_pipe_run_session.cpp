@@ -7,6 +7,10 @@
 #include "pipe_run_check.h"
 #include "pipe_run_fixture.h"
 
+#include "window/memory_settings_store.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <random>
 #include <sstream>

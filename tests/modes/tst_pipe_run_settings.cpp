@@ -5,6 +5,9 @@
 #include "modes/modes.h"
 #include "modes/pipe_run_opening.h"
 #include "window/form1.h"
+#include "window/memory_settings_store.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -33,7 +36,7 @@ TEST(PipeRunSettings, RoundTrip)
         w.choose(w.PipeSize, 5);
         w.moveWindow(3000, 2000);
         w.click(w.Close);
-        EXPECT_EQ(s.recorder.closed, 1);
+        EXPECT_EQ(s.recorder.closed.size(), 1u);
     }
     EXPECT_EQ(stored(store, "Units"), "US");
     EXPECT_EQ(stored(store, "Series"), "Steel ASME B36.10M Sch 40");

@@ -1,12 +1,14 @@
 // The Pipe Run window driven as a user drives it: typing, choosing, switching
 // units, copying. Worked values as in tst_pipe_run_calculation.cpp (python3-
 // iapws and python3-fluids, rounded by hand).
+#include "pipe_run_check.h"
 #include "pipe_run_fixture.h"
 
 #include "hydraulics/pipe_series.h"
 #include "modes/pipe_run_report.h"
+#include "window/memory_settings_store.h"
 
-#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -61,8 +63,7 @@ TEST_F(PipeRunWindow, EveryKeystrokeRecalculates)
     EXPECT_EQ(w.LossPerLength.text(), "405");
     EXPECT_EQ(w.LossPerLengthMark.caption(), "");
     EXPECT_EQ(w.LossPerLength.spokenName(), "Loss per metre, pascals per metre, result");
-    EXPECT_NE(std::find(s.recorder.changed.begin(), s.recorder.changed.end(), &w.LossPerLength),
-              s.recorder.changed.end());
+    EXPECT_TRUE(s.recorder.heard(w.LossPerLength));
     EXPECT_EQ(w.Status.caption(), "Within limits");
 
     // One wrong keystroke empties every result and names the entry.

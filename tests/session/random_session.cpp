@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::size_t kHistoryKept = 30;
-
 // No "n" or "i": whatever "inf" or "nan" appears was written by the program.
 constexpr std::string_view kKeys = "0123456789012345678.,.,-+eEdD abxyz\t";
 
@@ -27,7 +25,7 @@ bool SessionRunner::runSession(int actions)
         oracle.expectPosition(m_storedPosition->first, m_storedPosition->second);
 
     m_history.clear();
-    m_history.push_back(std::string("session ") + std::to_string(++m_sessions) + ", decimal separator '" +
+    m_history.add(std::string("session ") + std::to_string(++m_sessions) + ", decimal separator '" +
                         form.decimalSeparator() + "'");
     if (!step(form, oracle, Action::on(Action::Start)))
         return false;
@@ -76,16 +74,12 @@ bool SessionRunner::step(Form1& form, SessionOracle& oracle, const Action& actio
     case Action::Close: form.close(); break;
     }
     ++m_actionsRun;
-    m_history.push_back(action.describe());
-    if (m_history.size() > kHistoryKept)
-        m_history.pop_front();
+    m_history.add(action.describe());
 
     const std::string problem = oracle.check(form, before, action);
     if (problem.empty())
         return true;
-    m_failure = problem + "\nlast actions, oldest first:";
-    for (const std::string& line : m_history)
-        m_failure += "\n  " + line;
+    m_failure = m_history.failure(problem);
     return false;
 }
 

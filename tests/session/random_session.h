@@ -1,10 +1,10 @@
 #pragma once
 
+#include "action_history.h"
 #include "choice_source.h"
 #include "session_oracle.h"
 #include "window/memory_settings_store.h"
 
-#include <deque>
 #include <optional>
 #include <string>
 
@@ -33,7 +33,7 @@ private:
     ChoiceSource& m_choices;
     MemorySettingsStore m_store;
     std::optional<std::pair<int, int>> m_storedPosition; // left, top
-    std::deque<std::string> m_history;
+    ActionHistory m_history;
     long m_actionsRun = 0;
     int m_sessions = 0;
     std::string m_failure;

@@ -21,6 +21,8 @@
 // (said on stderr), 2 for a script it cannot read.
 #include "session_oracle.h"
 
+#include "tests/modes/pipe_run_fixture.h"
+
 #include "modes/modes.h"
 #include "modes/pipe_run_handlers.h"
 #include "modes/pipe_run_opening.h"
@@ -100,26 +102,6 @@ std::string record(const Window& window, const std::vector<std::string>& copied)
     return out + "}";
 }
 
-// What a binding hears of the Pipe Run window beside the changes: the texts
-// it asks to copy.
-struct PipeRunObserver : WindowObserver {
-    void controlChanged(const Control&) override {}
-    void focusChanged(const Control*) override {}
-    void copyRequested(const std::string& text) override { copied.push_back(text); }
-    std::vector<std::string> copied;
-};
-
-// The Pipe Run window with its handlers.
-struct PipeRunWindow {
-    PipeRunWindow(SettingsStore& store, char separator) : window(store, separator), handlers(window)
-    {
-        window.setObserver(&observer);
-    }
-    PipeRun window;
-    PipeRunHandlers handlers;
-    PipeRunObserver observer;
-};
-
 // The main window with its handlers and its oracle.
 struct MainWindow {
     MainWindow(MemorySettingsStore& store, RecordingProgramEnd& end, char separator)
@@ -138,11 +120,11 @@ struct Run {
     RecordingProgramEnd end;
     char separator = '.';
     std::optional<MainWindow> main;
-    std::optional<PipeRunWindow> pipeRun;
+    std::optional<PipeRunSession> pipeRun;
 
     bool pipeRunShowing() const { return pipeRun && (!pipeRun->window.ended() || !main); }
     Window& showing() { return pipeRunShowing() ? static_cast<Window&>(pipeRun->window) : main->form; }
-    std::vector<std::string> copied() const { return pipeRun ? pipeRun->observer.copied : std::vector<std::string>(); }
+    std::vector<std::string> copied() const { return pipeRun ? pipeRun->recorder.copied : std::vector<std::string>(); }
 };
 
 template <typename T>

@@ -2,6 +2,7 @@
 // units, tab order, places, fonts; and its life: position, closing.
 #include "window/pipe_run.h"
 
+#include "tests/window/recording_observer.h"
 #include "window/form1.h"
 #include "window/memory_settings_store.h"
 #include "window/window_geometry.h"
@@ -16,17 +17,14 @@
 
 namespace {
 
-// What a binding hears.
-class Recorder : public WindowObserver {
-public:
-    void controlChanged(const Control& control) override { changed.push_back(&control); }
-    void focusChanged(const Control*) override {}
-    void copyRequested(const std::string& text) override { copied.push_back(text); }
-    void windowClosed(const Window& window) override { closed.push_back(&window); }
-    std::vector<const Control*> changed;
-    std::vector<std::string> copied;
-    std::vector<const Window*> closed;
-};
+// How far apart, in twips, the vertical centres of a label and the field on
+// its row are; a label centred on its field is within a pixel (15 twips).
+int offCentre(const Control& label, const Control& field)
+{
+    const Twips& l = label.geometry();
+    const Twips& f = field.geometry();
+    return std::abs((2 * l.top + l.height) - (2 * f.top + f.height)) / 2;
+}
 
 class PipeRunDesign : public ::testing::Test {
 protected:
@@ -81,7 +79,7 @@ TEST_F(PipeRunDesign, EveryFieldIsSpokenWithItsUnit)
         ASSERT_NE(caption, nullptr) << c->name();
         EXPECT_EQ(caption->frame(), c->frame());
         EXPECT_LT(caption->geometry().left + caption->geometry().width, c->geometry().left + 1) << c->name();
-        EXPECT_LT(std::abs(caption->geometry().top - c->geometry().top), c->geometry().height) << c->name();
+        EXPECT_LE(offCentre(*caption, *c), 15) << c->name();
         EXPECT_EQ(caption->caption().back(), ':') << c->name();
     }
     EXPECT_EQ(seen.size(), spoken.size());
@@ -113,7 +111,7 @@ TEST_F(PipeRunDesign, UnitsSitRightOfTheirFields)
     for (const auto& [field, unit] : units) {
         EXPECT_EQ(unit.first->caption(), unit.second) << field->name();
         EXPECT_GE(unit.first->geometry().left, field->geometry().left + field->geometry().width) << field->name();
-        EXPECT_LT(std::abs(unit.first->geometry().top - field->geometry().top), field->geometry().height);
+        EXPECT_LE(offCentre(*unit.first, *field), 15) << field->name();
     }
 }
 
@@ -201,7 +199,7 @@ TEST_F(PipeRunDesign, FontsAreTheMainWindows)
 // told once, and nothing can end the program (the window has no way to).
 TEST_F(PipeRunDesign, CloseEndsTheWindowAndTellsTheObserver)
 {
-    Recorder recorder;
+    RecordingObserver recorder;
     run.setObserver(&recorder);
     int unloads = 0;
     run.Unload.bind([&] { ++unloads; });
@@ -247,7 +245,7 @@ TEST_F(PipeRunDesign, StoredPositionOrDefault)
 // A changed unit, caption or limit mark reaches the binding, names included.
 TEST_F(PipeRunDesign, RowChangesAreHeard)
 {
-    Recorder recorder;
+    RecordingObserver recorder;
     run.setObserver(&recorder);
     run.setUnit(run.Temperature, "\u00b0F", "degrees Fahrenheit");
     EXPECT_EQ(run.TemperatureUnit.caption(), "[\u00b0F]");
@@ -261,8 +259,7 @@ TEST_F(PipeRunDesign, RowChangesAreHeard)
     const std::vector<const Control*> heardOnes = {&run.Temperature, &run.TemperatureUnit, &run.Velocity,
                                                    &run.VelocityMark, &run.LossPerLength};
     for (const Control* heard : heardOnes)
-        EXPECT_NE(std::find(recorder.changed.begin(), recorder.changed.end(), heard), recorder.changed.end())
-            << heard->name();
+        EXPECT_TRUE(recorder.heard(*heard)) << heard->name();
     // Writing the same again is not heard.
     recorder.changed.clear();
     run.setOverLimit(run.Velocity, true);

@@ -8,24 +8,9 @@
 #include <QTest>
 #include <QWidget>
 
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <vector>
-
-namespace {
 
 constexpr long kActionsPerSeed = 600;
-
-std::vector<std::uint64_t> seeds()
-{
-    if (const char* seed = std::getenv("ORVANDEL_PIPE_RUN_SEED"); seed && *seed)
-        return {std::strtoull(seed, nullptr, 0)};
-    return {1, 2, 3, 4, 5, 6};
-}
-
-} // namespace
 
 class TestPipeRunWidgetSession : public QObject {
     Q_OBJECT
@@ -44,18 +29,11 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         long actions = 0;
-        for (const std::uint64_t seed : seeds()) {
-            PipeRunWidgetSessions runner(seed);
-            runner.setVerbose(std::getenv("ORVANDEL_PIPE_RUN_SEED") != nullptr);
-            for (int session = 1; runner.actionsRun() < kActionsPerSeed; ++session) {
-                const int length = 20 + static_cast<int>((seed * 7919 + static_cast<std::uint64_t>(session) * 104729) % 150);
-                if (!runner.runSession(length))
-                    QFAIL(("seed " + std::to_string(seed) + " (replay with ORVANDEL_PIPE_RUN_SEED=" +
-                           std::to_string(seed) + "), session " + std::to_string(session) + ": " + runner.failure())
-                              .c_str());
-            }
-            actions += runner.actionsRun();
-        }
+        const std::string failure = RunPipeRunSeeds(
+            [](std::uint64_t seed) { return std::make_unique<PipeRunWidgetSessions>(seed); }, {1, 2, 3, 4, 5, 6},
+            kActionsPerSeed, actions);
+        if (!failure.empty())
+            QFAIL(failure.c_str());
         std::printf("%ld real-widget actions in the Pipe Run window checked in %.1f s\n", actions,
                     timer.elapsed() / 1000.0);
     }

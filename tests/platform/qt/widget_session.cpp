@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr std::size_t kHistoryKept = 30;
-
 // No "n" or "i": whatever "inf" or "nan" appears was written by the program.
 constexpr std::string_view kCharacters = "0123456789012345678.,.,-+eEdD abxyz";
 
@@ -202,14 +200,12 @@ bool WidgetSessionRunner::runSession(int actions)
 bool WidgetSessionRunner::check(Live& live, const Snapshot& before, const Step& step)
 {
     ++m_actionsRun;
-    m_history.push_back(step.words + "   [" + step.action.describe() + "]");
-    if (m_history.size() > kHistoryKept)
-        m_history.pop_front();
+    m_history.add(step.words + "   [" + step.action.describe() + "]");
 
     std::string problem = live.watch.takeProblem();
     const std::vector<std::string> events = live.watch.takeEvents();
     if (m_verbose) {
-        std::printf("%s\n   events:", m_history.back().c_str());
+        std::printf("%s\n   events:", m_history.last().c_str());
         for (const std::string& event : events)
             std::printf(" %s", event.c_str());
         std::printf("\n");
@@ -227,9 +223,7 @@ bool WidgetSessionRunner::check(Live& live, const Snapshot& before, const Step& 
     if (problem.empty())
         return true;
 
-    m_failure = problem + "\nlast actions, oldest first (what the oracle was told in brackets):";
-    for (const std::string& line : m_history)
-        m_failure += "\n  " + line;
+    m_failure = m_history.failure(problem, "last actions, oldest first (what the oracle was told in brackets):");
     m_failure += "\nthe model's events in the last action:";
     for (const std::string& event : events)
         m_failure += " " + event;

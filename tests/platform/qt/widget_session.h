@@ -1,12 +1,12 @@
 #pragma once
 
+#include "action_history.h"
 #include "choice_source.h"
 #include "session_oracle.h"
 #include "window/memory_settings_store.h"
 
 #include <QPoint>
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,7 +66,7 @@ private:
     std::optional<std::pair<int, int>> m_storedPosition; // left, top
     std::optional<QPoint> m_secondClickAt;              // where a double click's second click goes
     std::unique_ptr<QWidget> m_otherWindow;              // another program's window, to switch to
-    std::deque<std::string> m_history;
+    ActionHistory m_history;
     bool m_verbose = false;
     long m_actionsRun = 0;
     int m_sessions = 0;
