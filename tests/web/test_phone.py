@@ -58,14 +58,8 @@ SCREENS = [(320, 568), (360, 640), (412, 915), (640, 360)]
 MODES = ["Command_DN", "Command_Velocity", "Command_Flow"]
 
 
-class Phone(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = harness.Server(harness.SITE)
-        cls.addClassCleanup(cls.server.stop)
-        cls.browser = harness.Browser(touch=True)
-        cls.addClassCleanup(cls.browser.quit)
-        cls.driver = cls.browser.driver
+class Phone(harness.PageTest):
+    BROWSER = {"touch": True}
 
     def screen(self, width, height, scale=2, mobile=True):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
