@@ -27,6 +27,9 @@ from selenium import webdriver
 from selenium.common.exceptions import JavascriptException, TimeoutException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -354,6 +357,18 @@ def actions(driver):
 
 def click(driver, name):
     actions(driver).click(driver.find_element("id", name)).perform()
+
+
+def finger(driver):
+    """Input actions of one finger on a touch screen, without travel time."""
+    return ActionBuilder(driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"), duration=0)
+
+
+def tap(driver, name):
+    """A finger's tap on the control `name`."""
+    taps = finger(driver)
+    taps.pointer_action.move_to(driver.find_element("id", name)).pointer_down().pointer_up()
+    taps.perform()
 
 
 @functools.lru_cache(maxsize=None)

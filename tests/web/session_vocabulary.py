@@ -1,5 +1,6 @@
 """What the random sessions do, by name: the main window's controls by what
-they are to a person, and the keys a person presses in each."""
+they are to a person, the keys a person presses in each, and a step of a
+session in words and in the model calls it amounts to."""
 
 from selenium.webdriver.common.keys import Keys
 
@@ -34,3 +35,11 @@ CHOOSER_KEYS = [
     ("End", Keys.END), ("PageUp", Keys.PAGE_UP), ("PageDown", Keys.PAGE_DOWN),
     ("'1'", "1"), ("'2'", "2"), ("'5'", "5"), ("'x'", "x"),
 ]
+
+
+class Step:
+    """One thing a person did, in words, and the model calls it amounts to."""
+
+    def __init__(self, words, *model):
+        self.words = words
+        self.model = list(model)

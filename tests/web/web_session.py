@@ -14,9 +14,7 @@ Tab and Shift+Tab, Exit and start again, and reloads.
 
 import collections
 
-from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
@@ -24,8 +22,9 @@ import harness
 import native_replay
 from native_replay import shown_text
 
+from session_taps import Taps
 from session_vocabulary import (BUTTONS, CARET_KEYS, CHARACTERS, CHOOSER_KEYS, CHOOSERS, ENTRIES,
-                                SELECTION_KEYS)
+                                SELECTION_KEYS, Step)
 
 HISTORY_KEPT = 30
 
@@ -38,15 +37,7 @@ class Failure(AssertionError):
     pass
 
 
-class Step:
-    """One thing a person did, in words, and the model calls it amounts to."""
-
-    def __init__(self, words, *model):
-        self.words = words
-        self.model = list(model)
-
-
-class WebSessionRunner:
+class WebSessionRunner(Taps):
     """Sessions of the main window. The controls it knows by their parts, and
     the buttons that end what it runs, are attributes that a runner for other
     windows sets for its own."""
@@ -306,8 +297,6 @@ class WebSessionRunner:
             return self.tap(x, y, target, words)
         if target in self.buttons:
             roll = self.rng.randrange(10)
-            if roll == 0 and self.touch:
-                roll = 2  # a finger that slides off scrolls the page instead
             if roll == 0:
                 # Pressed, then let go off the button: it takes the focus but is not clicked.
                 away = self.element(self.away())
@@ -335,37 +324,6 @@ class WebSessionRunner:
             return Step(words + f", which labels {labelled}", f"focus {labelled}")
         return Step(words, f"focus {target}")
 
-    # Notes which control a click reaches: a finger's tap may reach another
-    # than the one under its centre (the browser's touch adjustment).
-    WATCH_CLICKS = """
-    if (!window.__clickWatch) {
-      window.__clickWatch = true;
-      document.addEventListener("click", (e) => {
-        const c = e.target.closest && e.target.closest("[data-kind]");
-        window.__clicked = c ? c.id : "";
-      }, true);
-    }
-    window.__clicked = null;
-    """
-
-    def tap(self, x, y, target, words):
-        """A tap at x, y, aimed at `target`, and what it amounts to: a click of
-        the button it reached, or the focus where it put it."""
-        before = self.state["active"]
-        self.driver.execute_script(self.WATCH_CLICKS)
-        self.click_at(x, y)
-        clicked, after = self.driver.execute_script(
-            "return [window.__clicked, document.activeElement ? document.activeElement.id : '']")
-        if clicked in self.buttons:
-            return Step(words + (f", taken by {clicked}" if clicked != target else ""), f"click {clicked}")
-        if after != before and after in self.choosers:
-            # A tap that reaches a list opens its picker; this person closes it unchanged.
-            self.keys(Keys.ESCAPE)
-            return Step(words + f", which opens {after}'s picker, closed by Escape", f"focus {after}")
-        if after != before and after in self.entries + self.choosers + self.buttons:
-            return Step(words + (f", which puts the focus in {after}" if after != target else ""), f"focus {after}")
-        return Step(words, f"focus {clicked or target}")
-
     def away(self):
         """A label of the window showing, to let go of a pressed button over."""
         return "Label1"
@@ -377,12 +335,9 @@ class WebSessionRunner:
 
     def click_at(self, x, y):
         if self.touch:
-            finger = PointerInput(interaction.POINTER_TOUCH, "finger")
-            actions = ActionBuilder(self.driver, mouse=finger, duration=0)
-            actions.pointer_action.move_to_location(x, y).pointer_down().pointer_up()
-        else:
-            actions = ActionBuilder(self.driver, duration=0)
-            actions.pointer_action.move_to_location(x, y).click()
+            return self.tap_at(x, y)
+        actions = ActionBuilder(self.driver, duration=0)
+        actions.pointer_action.move_to_location(x, y).click()
         actions.perform()
 
     def choose_in_list(self, chooser=None):
