@@ -138,6 +138,11 @@ def load_to_ready(browser, server, runs):
     print(f"   first complete paint, page / replica   {page_paint / replica_paint:5.2f}x   (target <= 1.1x)")
     print(f"   ready for input, page / replica load   "
           f"{statistics.median(ready) / statistics.median(replica_load):5.2f}x   (target <= 1.3x)")
+    # A static page can be typed into once it is shown and loaded; in headless
+    # Chromium its load event often comes before its first paint.
+    replica_shown = [max(t["load"], t["paint"] or 0) for t in replica]
+    print(f"   ready for input, page / replica shown  "
+          f"{statistics.median(ready) / statistics.median(replica_shown):5.2f}x   (shown: loaded and painted)")
 
 
 def transfer_size(site):

@@ -7,6 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/../app/icons"
 for size in 16 32 48 64 128 256; do
   convert -background none -density 300 orvandel.svg -resize "${size}x${size}" "orvandel-$size.png"
+  # The same pixels in about 12 % fewer bytes (the page's first visit downloads
+  # two of them), where Debian's zopfli is installed.
+  if command -v zopflipng >/dev/null; then zopflipng -m -y "orvandel-$size.png" "orvandel-$size.png" >/dev/null; fi
 done
 # The sizes the Qt program embeds, also as raw RGBA pixels: turning them into
 # the window icon then takes no image decoder at start-up.

@@ -83,7 +83,7 @@ function makeWindow(design, digest) {
   linkCaptions(design, elements);
   markLayoutRoles(design, elements);
   const title = element("h1", { className: "title" }, [
-    element("img", { src: "orvandel-32.png", alt: "" }),
+    element("img", { src: "orvandel.svg", alt: "" }),
     element("span", { textContent: design.caption }),
   ]);
   const region = element("div", { className: "announcement" });

@@ -44,6 +44,9 @@ class PipeRunSessionRunner(web_session.WebSessionRunner):
         self.start("opened the page at its Pipe Run address" if alone else "opened the page")
 
     def open_from_main(self):
+        if self.touch:
+            self.click_at(*self.scroll_to(LINK))
+            return Step("tapped the Pipe Run link below the main window", "open " + PIPE_RUN)
         harness.click(self.driver, LINK)
         return Step("clicked the Pipe Run link below the main window", "open " + PIPE_RUN)
 
@@ -55,6 +58,9 @@ class PipeRunSessionRunner(web_session.WebSessionRunner):
         shown = [e for e in ENTRIES if e in self.state["visible"]]
         if shown and self.state["active"] not in ENTRIES and self.rng.randrange(4) == 0:
             entry = self.rng.choice(shown)
+            if self.touch:
+                x, y = self.scroll_to(entry)
+                return self.tap(x, y, entry, f"tapped {entry} at {x},{y}")
             harness.click(self.driver, entry)
             return Step(f"clicked into {entry}", f"focus {entry}")
         return super().next_step()
@@ -72,8 +78,11 @@ class PipeRunSessionRunner(web_session.WebSessionRunner):
                 return self.start_again()
         roll = self.rng.randrange(3)
         if roll == 0 and self.window == PIPE_RUN:
-            harness.click(self.driver, "Close")
-            self.check(Step("clicked Close", "click Close"))
+            if self.touch:
+                self.click_at(*self.scroll_to("Close"))
+            else:
+                harness.click(self.driver, "Close")
+            self.check(Step("tapped Close" if self.touch else "clicked Close", "click Close"))
             if self.ready == "ended":
                 self.start_again()
         elif roll == 1:

@@ -1,6 +1,6 @@
 """What the random sessions do, by name: the main window's controls by what
-they are to a person, the keys a person presses in each, and a step of a
-session in words and in the model calls it amounts to."""
+they are to a person, the keys a person presses in each, and each step in
+words with the model calls it amounts to."""
 
 from selenium.webdriver.common.keys import Keys
 
@@ -35,6 +35,10 @@ CHOOSER_KEYS = [
     ("End", Keys.END), ("PageUp", Keys.PAGE_UP), ("PageDown", Keys.PAGE_DOWN),
     ("'1'", "1"), ("'2'", "2"), ("'5'", "5"), ("'x'", "x"),
 ]
+
+
+class Failure(AssertionError):
+    """A session found the page showing other than its model, or the models apart."""
 
 
 class Step:

@@ -7,6 +7,7 @@ leaves the screen keyboard down."""
 
 import unittest
 
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 import harness
@@ -25,6 +26,8 @@ for (const name of Object.keys(window.orvandel.snapshot().controls)) {
   const el = document.getElementById(name);
   if (!el || el.getClientRects().length === 0) continue;
   const r = el.getBoundingClientRect();
+  // A label that says nothing and takes no room is no target (a warning while within its limit).
+  if (!("value" in el) && el.textContent === "" && r.width === 0 && r.height === 0) continue;
   const top = r.top + scrollY;
   boxes[name] = {left: r.left, right: r.right, top, bottom: top + r.height, kind: el.dataset.kind,
                  label: el.control ? el.control.id : ""};
@@ -58,12 +61,14 @@ MODES = ["Command_DN", "Command_Velocity", "Command_Flow"]
 class Phone(harness.PageTest):
     BROWSER = {"touch": True}
 
-    def screen(self, width, height, scale=2, mobile=True):
+    def screen(self, width, height, scale=2, mobile=True, address=""):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile,
             "screenOrientation": {"type": "portraitPrimary" if height > width else "landscapePrimary",
                                   "angle": 0 if height > width else 90}})
-        self.browser.open(self.server.url)
+        if address:
+            self.driver.get("about:blank")  # else a new fragment alone only changes the page's address
+        self.browser.open(self.server.url + address)
 
     def assert_layout(self, width, where):
         found = self.driver.execute_script(LAYOUT, width)
@@ -123,6 +128,56 @@ class Phone(harness.PageTest):
                 self.assertEqual(result["snapshot"]["window"], "Form1")
                 self.assertNotIn(result["state"]["active"], result["snapshot"]["controls"],
                                  "a tap on Close put the page's focus in a control")
+
+    def test_a_warning_takes_room_only_while_it_has_words_which_appear_under_their_result(self):
+        # The worked example of docs/pipe-run.md at 1 m³/h, within both limits, then at 2 m³/h, its loss over.
+        self.screen(360, 640, scale=1, address="#pipe-run")
+        sizes = Select(self.driver.find_element("id", "PipeSize"))
+        sizes.select_by_index([o.text for o in sizes.options].index("DN 25"))
+        self.driver.execute_script("document.getElementById('Flow2').scrollIntoView({block: 'center'})")
+        harness.tap(self.driver, "Flow2")
+        # Tab selects the next field's text: typing replaces it.
+        harness.actions(self.driver).send_keys("1", Keys.TAB, "70", Keys.TAB, "30", Keys.TAB, "5").perform()
+        model = self.browser.check_page()["snapshot"]["controls"]
+        self.assertEqual([model[name]["text"] for name in ("Flow2", "Temperature", "Length", "Fittings", "Status",
+                                                           "VelocityMark", "LossPerLengthMark")],
+                         ["1", "70", "30", "5", "Within limits", "", ""])
+        boxes = self.assert_layout(360, "within the limits")
+        # A result with a limit is followed by the next row as closely as one without.
+        gap = boxes["VelocityCaption"]["top"] - boxes["InsideDiameter"]["bottom"]
+        for result, following in (("Velocity", "ReynoldsCaption"), ("LossPerLength", "RunLossCaption")):
+            self.assertAlmostEqual(boxes[following]["top"] - boxes[result]["bottom"], gap, delta=0.5,
+                                   msg=f"a blank row under {result}, within its limit")
+
+        # The key that puts the loss over its limit moves neither the field typed into nor the focus.
+        shift_tab = harness.actions(self.driver).key_down(Keys.SHIFT)
+        shift_tab.send_keys(Keys.TAB, Keys.TAB, Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.browser.check_page()["state"]["active"], "Flow2")
+        where = "const r = document.getElementById('Flow2').getBoundingClientRect(); return [r.left, r.top];"
+        before = self.driver.execute_script(where)
+        harness.actions(self.driver).send_keys("2").perform()
+        result = self.browser.check_page()
+        model = result["snapshot"]["controls"]
+        self.assertEqual((model["Flow2"]["text"], model["LossPerLengthMark"]["text"], model["VelocityMark"]["text"]),
+                         ("2", "Over the limit", ""))
+        self.assertEqual(result["state"]["active"], "Flow2")
+        self.assertEqual(self.driver.execute_script(where), before, "the field typed into moved")
+        boxes = self.assert_layout(360, "the loss over its limit")
+        words, loss, below = boxes["LossPerLengthMark"], boxes["LossPerLength"], boxes["RunLossCaption"]
+        beside = words["top"] < loss["bottom"] and words["left"] >= boxes["LossPerLengthUnit"]["right"]
+        self.assertTrue(beside or loss["bottom"] <= words["top"] and words["bottom"] <= below["top"],
+                        f"'Over the limit' at {words}, not beside or under the loss at {loss}")
+        self.assertAlmostEqual(boxes["ReynoldsCaption"]["top"] - boxes["Velocity"]["bottom"], gap, delta=0.5,
+                               msg="a blank row under the velocity, within its limit")
+        # Read as on the desktop: the result's name says it, and the words are text of the page.
+        tree = self.browser.accessibility_tree()
+        self.assertTrue(harness.text(tree["LossPerLength"], "name").endswith(", over the limit"))
+        self.assertFalse(harness.text(tree["Velocity"], "name").endswith(", over the limit"))
+        spoken = [harness.text(n, "name") for n in self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+                  if harness.text(n, "role") == "StaticText" and not n.get("ignored")]
+        self.assertEqual(spoken.count("Over the limit"), 1)
+        self.driver.execute_script("document.getElementById('VelocityCaption').scrollIntoView({block: 'start'})")
+        self.browser.screenshot("pipe-run-phone.png")
 
     def test_every_control_works_by_tap_and_a_mode_button_leaves_the_keyboard_down(self):
         for width, height in [(360, 640), (640, 360)]:

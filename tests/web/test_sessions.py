@@ -19,13 +19,13 @@ FIXED_SEEDS = [1, 2, 3, 4, 5, 6, 7, 8]
 ACTIONS_PER_SEED = 250
 
 
-def seeds():
+def seeds(fixed=FIXED_SEEDS):
     if os.environ.get("ORVANDEL_WEB_SEED"):
         return [int(os.environ["ORVANDEL_WEB_SEED"], 0)]
     if os.environ.get("ORVANDEL_WEB_SWEEP"):
         first, _, count = os.environ["ORVANDEL_WEB_SWEEP"].partition(":")
         return list(range(int(first, 0), int(first, 0) + int(count or 1, 0)))
-    return FIXED_SEEDS
+    return fixed
 
 
 def language(seed):

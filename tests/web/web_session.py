@@ -14,7 +14,6 @@ Tab and Shift+Tab, Exit and start again, and reloads.
 
 import collections
 
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
@@ -22,9 +21,9 @@ import harness
 import native_replay
 from native_replay import shown_text
 
-from session_taps import Taps
+from session_pointer import PointerActions
 from session_vocabulary import (BUTTONS, CARET_KEYS, CHARACTERS, CHOOSER_KEYS, CHOOSERS, ENTRIES,
-                                SELECTION_KEYS, Step)
+                                SELECTION_KEYS, Failure, Step)
 
 HISTORY_KEPT = 30
 
@@ -33,11 +32,7 @@ def escaped(text):
     return text.replace("\\", "\\\\").replace("\n", "\\n").replace("\r", "\\r").replace("\t", "\\t")
 
 
-class Failure(AssertionError):
-    pass
-
-
-class WebSessionRunner(Taps):
+class WebSessionRunner(PointerActions):
     """Sessions of the main window. The controls it knows by their parts, and
     the buttons that end what it runs, are attributes that a runner for other
     windows sets for its own."""
@@ -67,6 +62,7 @@ class WebSessionRunner(Taps):
         self.clipboard = None  # what this runner's own copies put there
         self.state = None
         self.window = ""       # the window the page shows
+        self.last_tap = None   # (when, x, y) of the latest tap
 
     # -- the page --------------------------------------------------------
 
@@ -268,77 +264,6 @@ class WebSessionRunner(Taps):
         c = self.rng.choice("7a,-")
         self.keys(c)
         return Step(f"typed '{c}' on {button}", f"focus {button}")
-
-    def mouse_click(self):
-        """A click at a point inside a control or anywhere in the window; what
-        it amounts to is decided by what is under the point."""
-        aimed = None
-        if self.rng.randrange(4) != 0:
-            aimed = self.rng.choice(self.state["visible"])
-            if aimed in self.instead_of_ending and self.rng.randrange(4) != 0:  # keep sessions long enough to matter
-                aimed = self.instead_of_ending[aimed]
-            # On a phone's screen the window is longer than the screen: the person scrolls to the control.
-            self.driver.execute_script(
-                "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
-                "if (r.top < 0 || r.bottom > innerHeight) document.getElementById(arguments[0])"
-                ".scrollIntoView({block: 'center'});", aimed)
-        point = self.driver.execute_script(harness.page_script("control_at.js"), aimed,
-                                           self.rng.random(), self.rng.random())
-        x, y, target = point["x"], point["y"], point["target"]
-        words = f"clicked {aimed} at {x},{y}" if aimed else f"clicked the window at {x},{y}"
-        if target != aimed:
-            words += f", on {target}" if target else " where there is no control"
-        if not target:
-            self.click_at(x, y)
-            return Step(words, "focus")
-        if target in self.choosers:
-            return self.choose_in_list(target)
-        if self.touch:
-            return self.tap(x, y, target, words)
-        if target in self.buttons:
-            roll = self.rng.randrange(10)
-            if roll == 0:
-                # Pressed, then let go off the button: it takes the focus but is not clicked.
-                away = self.element(self.away())
-                actions = ActionBuilder(self.driver, duration=0)
-                actions.pointer_action.move_to_location(x, y).pointer_down().move_to(away).pointer_up()
-                actions.perform()
-                return Step(f"pressed {target} at {x},{y} and let go off it", f"focus {target}")
-            if roll == 1 and not self.closes(target):
-                actions = ActionBuilder(self.driver, duration=0)
-                actions.pointer_action.move_to_location(x, y).double_click()
-                actions.perform()
-                return Step(f"double-clicked {target} at {x},{y}", f"click {target}", f"click {target}")
-            self.click_at(x, y)
-            return Step(words, f"click {target}")
-        before = self.state["active"]
-        self.click_at(x, y)
-        if target in self.entries:
-            return Step(words, f"focus {target}")
-        # A caption labels its field: a click on it puts the focus there.
-        after, labelled = self.driver.execute_script(
-            "const e = document.getElementById(arguments[0]);"
-            "return [document.activeElement ? document.activeElement.id : '', e.control ? e.control.id : ''];",
-            target)
-        if labelled and after == labelled and after != before:
-            return Step(words + f", which labels {labelled}", f"focus {labelled}")
-        return Step(words, f"focus {target}")
-
-    def away(self):
-        """A label of the window showing, to let go of a pressed button over."""
-        return "Label1"
-
-    def closes(self, button):
-        """Whether a click on the button takes its window away, so that a
-        second click of a double click lands on whatever shows next."""
-        return False
-
-    def click_at(self, x, y):
-        if self.touch:
-            return self.tap_at(x, y)
-        actions = ActionBuilder(self.driver, duration=0)
-        actions.pointer_action.move_to_location(x, y).click()
-        actions.perform()
 
     def choose_in_list(self, chooser=None):
         shown = [c for c in self.choosers if c in self.state["visible"]]
