@@ -20,12 +20,16 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 import urllib.request
 
 from selenium import webdriver
 from selenium.common.exceptions import JavascriptException, TimeoutException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -54,6 +58,13 @@ CHROMIUM_FLAGS = [
     "--disable-sync",
     "--disable-dev-shm-usage",
 ]
+
+
+# The clipboard's text, read the way a page's script reads it.
+READ_CLIPBOARD = """
+const done = arguments[0];
+navigator.clipboard.readText().then(done, (e) => done("error: " + e));
+"""
 
 
 def _stopped(signum, _frame):
@@ -230,6 +241,16 @@ class Browser:
             keys.click(self.driver.find_element("id", field))
         keys.key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).send_keys(text).perform()
 
+    def allow_clipboard(self, url):
+        """Lets the pages of `url`'s origin read and write the clipboard
+        without asking, as a person who said yes once would."""
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
+    def clipboard_text(self):
+        """The clipboard's text as another page's script reads it (after allow_clipboard)."""
+        return self.driver.execute_async_script(READ_CLIPBOARD)
+
     def console(self):
         """What the page wrote to its console: its errors, mostly."""
         return [entry["message"] for entry in self.driver.get_log("browser")]
@@ -277,6 +298,26 @@ class Browser:
         return path
 
 
+class PageTest(unittest.TestCase):
+    """Tests that share one browser on the built site: the site served
+    (`server`) and a headless Chromium (`browser`, `driver`) made with the
+    class's BROWSER as Browser's arguments, for all the class's tests; with
+    CLIPBOARD, the site's pages may read and write the clipboard."""
+
+    BROWSER = {}
+    CLIPBOARD = False
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(SITE)
+        cls.addClassCleanup(cls.server.stop)
+        cls.browser = Browser(**cls.BROWSER)
+        cls.addClassCleanup(cls.browser.quit)
+        cls.driver = cls.browser.driver
+        if cls.CLIPBOARD:
+            cls.browser.allow_clipboard(cls.server.url)
+
+
 def output(name):
     """Where a test's picture named `name` goes."""
     os.makedirs(OUT, exist_ok=True)
@@ -316,6 +357,18 @@ def actions(driver):
 
 def click(driver, name):
     actions(driver).click(driver.find_element("id", name)).perform()
+
+
+def finger(driver):
+    """Input actions of one finger on a touch screen, without travel time."""
+    return ActionBuilder(driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"), duration=0)
+
+
+def tap(driver, name):
+    """A finger's tap on the control `name`."""
+    taps = finger(driver)
+    taps.pointer_action.move_to(driver.find_element("id", name)).pointer_down().pointer_up()
+    taps.perform()
 
 
 @functools.lru_cache(maxsize=None)

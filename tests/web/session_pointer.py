@@ -5,9 +5,7 @@ reached (web_session.py)."""
 import math
 import time
 
-from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 
 import harness
@@ -49,8 +47,6 @@ class PointerActions:
             return self.tap(x, y, target, words)
         if target in self.buttons:
             roll = self.rng.randrange(10)
-            if roll == 0 and self.touch:
-                roll = 2  # a finger that slides off scrolls the page instead
             if roll == 0:
                 # Pressed, then let go off the button: it takes the focus but is not clicked.
                 away = self.element(self.away())
@@ -129,10 +125,9 @@ class PointerActions:
     def click_at(self, x, y):
         if self.touch:
             self.wait_out_double_tap(x, y)
-            finger = PointerInput(interaction.POINTER_TOUCH, "finger")
-            actions = ActionBuilder(self.driver, mouse=finger, duration=0)
-            actions.pointer_action.move_to_location(x, y).pointer_down().pointer_up()
-            actions.perform()
+            taps = harness.finger(self.driver)
+            taps.pointer_action.move_to_location(x, y).pointer_down().pointer_up()
+            taps.perform()
             self.last_tap = (time.monotonic(), x, y)
             return
         actions = ActionBuilder(self.driver, duration=0)

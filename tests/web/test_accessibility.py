@@ -39,13 +39,10 @@ CAPTIONS = {
 }
 
 
-class AccessibilityTree(unittest.TestCase):
+class AccessibilityTree(harness.PageTest):
     @classmethod
     def setUpClass(cls):
-        cls.server = harness.Server(harness.SITE)
-        cls.addClassCleanup(cls.server.stop)
-        cls.browser = harness.Browser()
-        cls.addClassCleanup(cls.browser.quit)
+        super().setUpClass()
         cls.browser.open(cls.server.url)
 
     def test_fields_are_named_with_caption_and_unit_and_the_current_mode_is_pressed(self):
@@ -140,13 +137,10 @@ CHOOSERS = ("Series", "PipeSize", "Units")
 MARKS = {"Velocity": "VelocityMark", "LossPerLength": "LossPerLengthMark"}
 
 
-class PipeRunTree(unittest.TestCase):
+class PipeRunTree(harness.PageTest):
     @classmethod
     def setUpClass(cls):
-        cls.server = harness.Server(harness.SITE)
-        cls.addClassCleanup(cls.server.stop)
-        cls.browser = harness.Browser()
-        cls.addClassCleanup(cls.browser.quit)
+        super().setUpClass()
         cls.browser.open(cls.server.url + "#pipe-run")
 
     def choose(self, chooser, index):

@@ -37,17 +37,9 @@ return out;
 KEY_GAP = 0.12  # seconds between keystrokes in a burst: well within a pause
 
 
-class Announcements(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = harness.Server(harness.SITE)
-        cls.addClassCleanup(cls.server.stop)
-        cls.browser = harness.Browser()
-        cls.addClassCleanup(cls.browser.quit)
-
+class Announcements(harness.PageTest):
     def setUp(self):
         self.browser.open(self.server.url)
-        self.driver = self.browser.driver
         self.assertEqual(self.driver.execute_script(WATCH), "polite")
 
     def heard(self):

@@ -10,25 +10,12 @@ from selenium.webdriver.common.keys import Keys
 
 import harness
 
-READ_CLIPBOARD = """
-const done = arguments[0];
-navigator.clipboard.readText().then(done, (e) => done("error: " + e));
-"""
 
-
-class KeyRouting(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = harness.Server(harness.SITE)
-        cls.addClassCleanup(cls.server.stop)
-        cls.browser = harness.Browser()
-        cls.addClassCleanup(cls.browser.quit)
-        cls.browser.driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "origin": cls.server.url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+class KeyRouting(harness.PageTest):
+    CLIPBOARD = True
 
     def setUp(self):
         self.browser.open(self.server.url)
-        self.driver = self.browser.driver
 
     def keys(self, *keys, control=False):
         chain = harness.actions(self.driver)
@@ -57,7 +44,7 @@ class KeyRouting(unittest.TestCase):
         model, state = self.page()
         self.assertEqual(state["active"], "Label18")
         self.assertEqual(model["controls"], before["controls"])
-        self.assertEqual(self.driver.execute_async_script(READ_CLIPBOARD), before["controls"]["Label18"]["text"])
+        self.assertEqual(self.browser.clipboard_text(), before["controls"]["Label18"]["text"])
 
         # Digits go on where the entry's caret was left: at the end of its text.
         self.keys("5", "0")

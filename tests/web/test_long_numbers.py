@@ -37,22 +37,9 @@ for (const [name, model] of Object.entries(window.orvandel.snapshot().controls))
 return out;
 """
 
-# The clipboard, read the way another page's script would, with the permission granted.
-READ_CLIPBOARD = """
-const done = arguments[0];
-navigator.clipboard.readText().then(done, (e) => done("error: " + e));
-"""
 
-
-class LongNumbers(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = harness.Server(harness.SITE)
-        cls.addClassCleanup(cls.server.stop)
-        cls.browser = harness.Browser()
-        cls.addClassCleanup(cls.browser.quit)
-        cls.browser.driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "origin": cls.server.url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+class LongNumbers(harness.PageTest):
+    CLIPBOARD = True
 
     def setUp(self):
         self.browser.open(self.server.url)
@@ -119,7 +106,7 @@ class LongNumbers(unittest.TestCase):
                 if select_all:
                     keys.key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL)
                 keys.key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
-                self.assertEqual(self.browser.driver.execute_async_script(READ_CLIPBOARD), fields[name]["text"])
+                self.assertEqual(self.browser.clipboard_text(), fields[name]["text"])
 
     def test_the_pipe_run_window_follows_the_same_rule(self):
         # Drawn from its own design, as any window is: its fields are fitted alike.

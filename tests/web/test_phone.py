@@ -7,9 +7,6 @@ leaves the screen keyboard down."""
 
 import unittest
 
-from selenium.webdriver.common.actions import interaction
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
@@ -61,14 +58,8 @@ SCREENS = [(320, 568), (360, 640), (412, 915), (640, 360)]
 MODES = ["Command_DN", "Command_Velocity", "Command_Flow"]
 
 
-class Phone(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = harness.Server(harness.SITE)
-        cls.addClassCleanup(cls.server.stop)
-        cls.browser = harness.Browser(touch=True)
-        cls.addClassCleanup(cls.browser.quit)
-        cls.driver = cls.browser.driver
+class Phone(harness.PageTest):
+    BROWSER = {"touch": True}
 
     def screen(self, width, height, scale=2, mobile=True, address=""):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
@@ -78,12 +69,6 @@ class Phone(unittest.TestCase):
         if address:
             self.driver.get("about:blank")  # else a new fragment alone only changes the page's address
         self.browser.open(self.server.url + address)
-
-    def tap(self, name):
-        finger = PointerInput(interaction.POINTER_TOUCH, "finger")
-        tap = ActionBuilder(self.driver, mouse=finger, duration=0)
-        tap.pointer_action.move_to(self.driver.find_element("id", name)).pointer_down().pointer_up()
-        tap.perform()
 
     def assert_layout(self, width, where):
         found = self.driver.execute_script(LAYOUT, width)
@@ -110,7 +95,7 @@ class Phone(unittest.TestCase):
                 self.assertTrue(self.driver.execute_script("return matchMedia('(pointer: coarse)').matches"),
                                 "no touch screen emulated")
                 for mode in MODES:
-                    self.tap(mode)
+                    harness.tap(self.driver, mode)
                     self.browser.check_page()
                     boxes = self.assert_layout(width, f"{width}x{height}, {mode}")
                     modes = boxes[mode]
@@ -127,18 +112,18 @@ class Phone(unittest.TestCase):
                     "const e = document.getElementById('open-pipe-run'); e.scrollIntoView({block: 'center'});"
                     "const r = e.getBoundingClientRect(); return [r.width, r.height];")
                 self.assertGreaterEqual(min(link), 44 - 0.01, "the Pipe Run link is smaller than 44 x 44")
-                self.tap("open-pipe-run")
+                harness.tap(self.driver, "open-pipe-run")
                 self.assertEqual(self.browser.check_page()["snapshot"]["window"], "PipeRun")
                 self.driver.execute_script("scrollTo(0, 0)")
                 self.assert_layout(width, f"{width}x{height}, Pipe Run")
                 self.driver.execute_script("document.getElementById('Length').scrollIntoView({block: 'center'})")
-                self.tap("Length")
+                harness.tap(self.driver, "Length")
                 self.browser.type_into("Length", "42", click=False)
                 self.assertEqual(self.browser.check_page()["snapshot"]["controls"]["Length"]["text"], "42")
                 self.browser.screenshot(f"pipe-run-phone-{width}x{height}.png")
                 # A tap on Close brings the main window back with the screen keyboard down, as a mode button does.
                 self.driver.execute_script("document.getElementById('Close').scrollIntoView({block: 'center'})")
-                self.tap("Close")
+                harness.tap(self.driver, "Close")
                 result = self.browser.check_page()
                 self.assertEqual(result["snapshot"]["window"], "Form1")
                 self.assertNotIn(result["state"]["active"], result["snapshot"]["controls"],
@@ -150,7 +135,7 @@ class Phone(unittest.TestCase):
         sizes = Select(self.driver.find_element("id", "PipeSize"))
         sizes.select_by_index([o.text for o in sizes.options].index("DN 25"))
         self.driver.execute_script("document.getElementById('Flow2').scrollIntoView({block: 'center'})")
-        self.tap("Flow2")
+        harness.tap(self.driver, "Flow2")
         # Tab selects the next field's text: typing replaces it.
         harness.actions(self.driver).send_keys("1", Keys.TAB, "70", Keys.TAB, "30", Keys.TAB, "5").perform()
         model = self.browser.check_page()["snapshot"]["controls"]
@@ -198,16 +183,16 @@ class Phone(unittest.TestCase):
         for width, height in [(360, 640), (640, 360)]:
             with self.subTest(screen=f"{width}x{height}"):
                 self.screen(width, height)
-                self.tap("Command_Velocity")
+                harness.tap(self.driver, "Command_Velocity")
                 result = self.browser.check_page()
                 model, state = result["snapshot"], result["state"]
                 self.assertTrue(model["controls"]["Command_Velocity"]["bold"], "the tap chose no mode")
                 # The model's focus went to the mode's first field, the page's to no input.
                 self.assertNotIn(state["active"], model["controls"], "a tap on a mode button focused a control")
-                self.tap("ComboDN_Velocity")
+                harness.tap(self.driver, "ComboDN_Velocity")
                 self.assertEqual(self.browser.check_page()["snapshot"]["focus"], "ComboDN_Velocity")
                 Select(self.driver.find_element("id", "ComboDN_Velocity")).select_by_visible_text("32")
-                self.tap("ComboLPM_Velocity")
+                harness.tap(self.driver, "ComboLPM_Velocity")
                 self.assertEqual(self.browser.check_page()["state"]["active"], "ComboLPM_Velocity")
                 self.browser.type_into("ComboLPM_Velocity", "100", click=False)
                 controls = self.browser.check_page()["snapshot"]["controls"]
@@ -215,7 +200,7 @@ class Phone(unittest.TestCase):
                                  ("32", "6.0"))
                 self.assertNotIn(controls["ComboVelocity_Velocity"]["text"], ("", "0"))
 
-                self.tap("Command_DN")
+                harness.tap(self.driver, "Command_DN")
                 result = self.browser.check_page()
                 self.assertEqual(result["snapshot"]["focus"], "ComboLPM_DN")
                 self.assertEqual(result["state"]["active"], "", "the page's focus went into a field")

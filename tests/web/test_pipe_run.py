@@ -32,15 +32,7 @@ def native_records(lines):
     return records
 
 
-class PipeRunWindow(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = harness.Server(harness.SITE)
-        cls.addClassCleanup(cls.server.stop)
-        cls.browser = harness.Browser()
-        cls.addClassCleanup(cls.browser.quit)
-        cls.driver = cls.browser.driver
-
+class PipeRunWindow(harness.PageTest):
     def load(self, fragment=""):
         """A fresh load of the page (a new fragment alone would not reload it)."""
         self.driver.get("about:blank")
@@ -179,9 +171,7 @@ class PipeRunWindow(unittest.TestCase):
         self.assertGreater(pasted.count("\n"), 10)
 
     def test_copy_report_puts_the_report_on_the_clipboard(self):
-        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "origin": self.server.url.rstrip("/"),
-            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.browser.allow_clipboard(self.server.url)
         self.check_copy([("Flow1", "120"), ("Temperature", "70"), ("Length", "30")])
 
     def test_copy_report_falls_back_to_the_copy_command_when_the_clipboard_refuses(self):
