@@ -70,5 +70,22 @@ fuzz_one() { # fuzz_one TARGET: a fresh copy of its corpus, fuzzed for $fuzz_sec
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$fuzz/$target.log")
   echo "harden: $target: $runs executions in ${fuzz_seconds} s, no findings"
 }
-for target in "${targets[@]}"; do fuzz_one "$target"; done
+# A target runs on one core: two at a time on two cores, each as long and on a
+# core of its own as when one follows another, in less wall time.
+slots=1
+[ "$(nproc)" -ge 2 ] && slots=2
+running=0 failed=0
+for target in "${targets[@]}"; do
+  if [ $running -ge $slots ]; then
+    wait -n || failed=1
+    running=$((running - 1))
+  fi
+  fuzz_one "$target" &
+  running=$((running + 1))
+done
+while [ $running -gt 0 ]; do
+  wait -n || failed=1
+  running=$((running - 1))
+done
+[ $failed -eq 0 ] || exit 1
 echo "harden: done in $((SECONDS - started)) s"
