@@ -3,19 +3,32 @@
 
 stage_started=$SECONDS
 script_started=${script_started:-$SECONDS}
+stage_cpu_started=0
+
+# children_cpu: user+sys CPU seconds of this shell's finished children so far
+# (what was waited for; a daemon such as Xvfb or wineserver is not among them).
+# Unlike wall time it hardly moves when other work loads the machine.
+children_cpu() {
+  local stat
+  read -r stat </proc/$$/stat
+  read -ra stat <<<"${stat##*) }" # the fields after the command's name
+  echo $(((stat[13] + stat[14]) / $(getconf CLK_TCK)))
+}
 
 # stage TITLE: closes the previous stage with its time and opens the next.
 stage() {
   stage_done
   stage_title=$1
   stage_started=$SECONDS
+  stage_cpu_started=$(children_cpu)
   printf '\n== %s  [%s since start]\n' "$1" "$(elapsed $((SECONDS - script_started)))" >&2
 }
 
 # stage_done: closes the current stage, if any, with its time.
 stage_done() {
   if [ -n "${stage_title:-}" ]; then
-    printf '   (%s: %d s)\n' "$stage_title" $((SECONDS - stage_started)) >&2
+    printf '   (%s: %d s, CPU %d s)\n' "$stage_title" $((SECONDS - stage_started)) \
+      $(($(children_cpu) - stage_cpu_started)) >&2
   fi
   stage_title=""
 }

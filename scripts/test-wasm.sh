@@ -8,13 +8,23 @@
 # failure. Debian's Emscripten ships its system libraries prebuilt in
 # /usr/share/emscripten/cache and never writes there (FROZEN_CACHE), so a fresh
 # machine builds without first filling a cache.
+# Usage: test-wasm.sh [--with-windows] [BUILD_DIR]
 #   --with-windows  fail when the Windows build or Wine is missing (scripts/test.sh,
 #                   where the Windows stage runs first); without it, that comparison
 #                   is left out with a notice saying so
+#   BUILD_DIR       the native CMake build whose numeric_text_corpus and
+#                   pipe_run_probe the others are compared with (default build/test;
+#                   built there if missing, or in build/wasm/native)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 with_windows=0
-if [ "${1:-}" = "--with-windows" ]; then with_windows=1; fi
+native_build=build/test
+for arg in "$@"; do
+  case $arg in
+    --with-windows) with_windows=1 ;;
+    *) native_build=$arg ;;
+  esac
+done
 # emcc's JavaScript optimizer needs Debian's node modules (acorn).
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 root=$PWD/build/wasm
@@ -61,21 +71,24 @@ same() { # WHAT NATIVE OTHER BUILD
   fi
 }
 
+# The native programs the others must match byte for byte.
+if [ ! -f "$native_build/CMakeCache.txt" ]; then
+  native_build=$root/native
+  cmake -S . -B "$native_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANDEL_GUI=OFF >/dev/null
+fi
+cmake --build "$native_build" --parallel 2 --target numeric_text_corpus pipe_run_probe >/dev/null
+
 step "number texts: wasm against native"
-native=$root/numeric_text_corpus
-g++ -std=c++20 -O2 -I. core/float_text.cpp core/numeric_text.cpp tests/core/numeric_text_corpus.cpp -o "$native"
-"$native" >"$root/corpus-native.txt"
+"$native_build/tests/core/numeric_text_corpus" >"$root/corpus-native.txt"
 timeout 300 node "$root/tree/tests/core/numeric_text_corpus.js" >"$root/corpus-wasm.txt"
 same "number texts" "$root/corpus-native.txt" "$root/corpus-wasm.txt" wasm
 
 # The pipe-run calculation and its result texts (tests/hydraulics/pipe_run_probe)
-# on the same cases, from a native build of that probe alone.
+# on the same cases.
 step "pipe-run results: wasm against native"
 probe_cases=$root/probe-cases.txt
 python3 tests/hydraulics/probe_cases.py >"$probe_cases"
-cmake -S . -B "$root/native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANDEL_GUI=OFF >/dev/null
-cmake --build "$root/native" --parallel 2 --target pipe_run_probe >/dev/null
-"$root/native/tests/hydraulics/pipe_run_probe" <"$probe_cases" >"$root/probe-native.txt"
+"$native_build/tests/hydraulics/pipe_run_probe" <"$probe_cases" >"$root/probe-native.txt"
 timeout 300 node "$root/tree/tests/hydraulics/pipe_run_probe.js" <"$probe_cases" >"$root/probe-wasm.txt"
 same "pipe-run results" "$root/probe-native.txt" "$root/probe-wasm.txt" wasm
 

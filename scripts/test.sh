@@ -44,8 +44,9 @@ windows_build() { with_heartbeat bash scripts/test-windows.sh; }
 windows_installer() { with_heartbeat timeout 900 bash scripts/test-installer.sh; }
 
 # The model's suites compiled to WebAssembly, under node; their number texts
-# against the native and the Windows build's (built by the stage before).
-wasm_suites() { with_heartbeat timeout 2400 bash scripts/test-wasm.sh --with-windows; }
+# against the native build's (build/test's own programs) and the Windows
+# build's (built by the stage before).
+wasm_suites() { with_heartbeat timeout 2400 bash scripts/test-wasm.sh --with-windows "$build"; }
 
 # The page in headless Chromium: sessions, offline, phone, accessibility.
 browser_tests() { with_heartbeat timeout 900 bash scripts/test-web.sh "$build"; }
