@@ -157,6 +157,11 @@ xdotool key --delay 80 shift+Tab Return # Shift+Tab from the series is Close
 rc=0
 wait "$starter" || rc=$?
 [ "$rc" = 0 ] || fail "the program did not end when its only window, Pipe Run, was closed ($rc)"
+# start /wait returns once Windows' process has ended; Wine's Unix process
+# holding orvandel.exe goes a second or two later, and an install meanwhile
+# finds the file in use and asks for a restart (exit 3010).
+for _ in $(seq 300); do pgrep -f 'Orvandel.orvandel\.exe' >/dev/null || break; sleep 0.1; done
+! pgrep -f 'Orvandel.orvandel\.exe' >/dev/null || fail "the program's process was still there 30 s after it ended"
 pipe_stored=$(wine reg query 'HKCU\Software\Orvandel\PipeRun' /v Left 2>/dev/null | tr -d '\r' | awk '$1 == "Left" { print $3 }')
 [ -n "$pipe_stored" ] || fail "the Pipe Run window stored no position"
 echo "closed: the program ended, the Pipe Run window stored Left=$pipe_stored"
