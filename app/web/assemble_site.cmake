@@ -2,8 +2,8 @@
 # writes the start-up window into index.html, joins the page's scripts into
 # page.js, writes the manifest, then the service worker with every file of
 # the site and its digest. Run by app/web/CMakeLists.txt with SITE, SOURCES,
-# SCRIPTS, TEMPLATES, PROJECT_VERSION, PROJECT_DESCRIPTION, NODE, PRERENDER
-# and NODE_MODULE set.
+# SCRIPTS, TEMPLATES, PROJECT_VERSION, PROJECT_DESCRIPTION, NODE, PRERENDER,
+# COMPACT and NODE_MODULE set.
 file(COPY ${SOURCES} DESTINATION ${SITE})
 configure_file(${TEMPLATES}/manifest.webmanifest.in ${SITE}/manifest.webmanifest @ONLY)
 
@@ -25,6 +25,12 @@ foreach(script ${SCRIPTS})
 endforeach()
 string(APPEND page "})();\n")
 file(WRITE ${SITE}/page.js "${page}")
+# Without the sources' comments and indentation: a third of the gzipped script.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${NODE} ${COMPACT} ${SITE}/page.js
+                RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "could not compact page.js")
+endif()
 
 file(GLOB files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files sw.js)

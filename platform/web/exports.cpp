@@ -11,6 +11,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,20 @@ EMSCRIPTEN_KEEPALIVE void orvandel_start(const char* localeSeparator, const char
 EMSCRIPTEN_KEEPALIVE int orvandel_open(const char* window) { return run && run->open(window); }
 
 EMSCRIPTEN_KEEPALIVE const char* orvandel_design() { return give(run ? DesignJson(run->view().window()) : ""); }
+
+// A short digest of the design's text (FNV-1a), so that the page takes over
+// only markup the build made from the same design; reckoned here, as the
+// page's script took milliseconds over it at start.
+EMSCRIPTEN_KEEPALIVE const char* orvandel_design_digest()
+{
+    std::uint32_t hash = 0x811c9dc5u;
+    for (const unsigned char byte : run ? DesignJson(run->view().window()) : std::string())
+        hash = (hash ^ byte) * 0x01000193u;
+    std::string hex(8, '0');
+    for (int digit = 7; digit >= 0; --digit, hash >>= 4)
+        hex[digit] = "0123456789abcdef"[hash & 0xf];
+    return give(hex);
+}
 
 EMSCRIPTEN_KEEPALIVE const char* orvandel_text(int control)
 {

@@ -6,6 +6,7 @@ function bindModel(module) {
     start: c("start", null, ["string", "string"]),
     open: c("open", "number", ["string"]),
     design: c("design", "string", []),
+    designDigest: c("design_digest", "string", []),
     text: c("text", "string", ["number"]),
     spoken: c("spoken", "string", ["number"]),
     listIndex: c("list_index", "number", ["number"]),

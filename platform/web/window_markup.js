@@ -19,14 +19,6 @@ function cssFont(f) {
   return (f.bold ? "bold " : "") + f.size / TWIPS_PER_PIXEL + "px " + family;
 }
 
-// A short digest of the design's text (FNV-1a), so that the view takes over
-// only markup made from the same design.
-function designDigest(text) {
-  let hash = 0x811c9dc5;
-  for (let i = 0; i < text.length; ++i) hash = Math.imul(hash ^ text.charCodeAt(i), 0x01000193) >>> 0;
-  return hash.toString(16);
-}
-
 function makeControl(design, control, index) {
   let made;
   switch (control.kind) {

@@ -90,7 +90,7 @@ function createWindowView(app, model, onBuilt) {
     design = JSON.parse(text);
     shownItems = [];
     numbers = [];
-    const digest = designDigest(text);
+    const digest = model.designDigest();
     let parts = findWindow(app, design, digest);
     const takingOver = !!parts;
     if (!parts) parts = makeWindow(design, digest);

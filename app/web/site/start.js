@@ -90,7 +90,7 @@ if (typeof createOrvandel !== "function") {
       return {};
     },
   });
-  // Asked for while the module compiles; index.html has already paid for the first use of Intl.
+  // Asked for while the module compiles.
   const separator = localeSeparator();
   started
     .then((module) => run(module, separator))
