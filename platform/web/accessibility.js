@@ -28,5 +28,6 @@ function linkCaptions(design, elements) {
 
 // A mode button is pressed while its mode shows.
 function showChecked(made, control, checked) {
-  if (control.role === "ModeButton") made.setAttribute("aria-pressed", String(checked));
+  if (control.role === "ModeButton" && made.getAttribute("aria-pressed") !== String(checked))
+    made.setAttribute("aria-pressed", String(checked));
 }

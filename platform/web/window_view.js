@@ -146,6 +146,15 @@ function createWindowView(app, model, onBuilt) {
     numberFit.later(input);
   }
 
+  // Only what changed is written: the page's layout is done again after each write.
+  function setText(node, text) {
+    if (node.textContent !== text) node.textContent = text;
+  }
+
+  function setStyle(node, property, value) {
+    if (node.style.getPropertyValue(property) !== value) node.style.setProperty(property, value);
+  }
+
   function show(index) {
     const shown = elements[index];
     const control = design && design.controls[index];
@@ -154,7 +163,7 @@ function createWindowView(app, model, onBuilt) {
     rename(shown, model.spoken(index));
     switch (control.kind) {
       case "Frame": {
-        shown.firstChild.textContent = text;
+        setText(shown.firstChild, text);
         const hidden = !model.visible(index);
         if (shown.hidden !== hidden && !hidden)
           for (const input of shown.querySelectorAll("input")) numberFit.later(input); // laid out only now
@@ -163,14 +172,14 @@ function createWindowView(app, model, onBuilt) {
         break;
       }
       case "Button": {
-        shown.textContent = text;
-        shown.style.fontWeight = model.bold(index) ? "bold" : "normal";
+        setText(shown, text);
+        setStyle(shown, "font-weight", model.bold(index) ? "bold" : "normal");
         showChecked(shown, control, !!model.checked(index));
         break;
       }
       case "Label":
         if (control.role === "WrittenNumber") setValue(shown, text);
-        else shown.textContent = text;
+        else setText(shown, text);
         break;
       case "EntryField":
       case "ResultField":
@@ -190,9 +199,9 @@ function createWindowView(app, model, onBuilt) {
     // Frames move when their mode shows.
     const left = pixels(model.left(index));
     const top = pixels(model.top(index));
-    shown.style.setProperty("--left", left + "px");
-    shown.style.setProperty("--top", top + "px");
-    if (control.frame < 0) shown.style.setProperty("--order", windowOrder(left, top));
+    setStyle(shown, "--left", left + "px");
+    setStyle(shown, "--top", top + "px");
+    if (control.frame < 0) setStyle(shown, "--order", windowOrder(left, top));
   }
 
   // The shown results in words, in the window's order: what the live region says.
