@@ -101,6 +101,9 @@ def cold_load(browser, url, page_is_model):
         browser.wait(lambda d: d.execute_script(
             "const n = performance.getEntriesByType('navigation')[0]; return n && n.loadEventEnd > 0"),
             "the replica's load event")
+    # The first paint can come after both: read before it, a load would count as unpainted.
+    browser.wait(lambda d: d.execute_script("return performance.getEntriesByName('first-contentful-paint').length"),
+                 "the first paint")
     return driver.execute_script(TIMES)
 
 
