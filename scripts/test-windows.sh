@@ -57,23 +57,58 @@ step "Xvfb and Wine prefix"
 source scripts/wine_session.sh
 work=$(mktemp -d)
 windowmanager=""
+shard_pids=()
 cleanup() {
   [ -n "$windowmanager" ] && kill "$windowmanager" 2>/dev/null
+  for pid in "${shard_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${shard_pids[@]}"; do wait "$pid" 2>/dev/null || true; done # each stops its own Wine and display
   stop_wine_session
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT # so that cleanup also runs whole when the script is stopped
 start_wine_session "$root/wineprefix"
 
+# The binding tests wait on Wine and the X server far more than they compute,
+# so they run in shards at once, each in a Wine prefix and on a display of its
+# own: as far apart as the suites are from each other. GoogleTest deals the
+# tests out (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX), every test to one shard.
+shards=4
+view_tests=$root/tree/tests/platform/win32/tst_window_view.exe
+run_shard() { # run_shard INDEX: in a subshell; stops its own Wine and display however it ends
+  xvfb_pid="" program=""
+  trap stop_wine_session EXIT
+  trap 'exit 143' TERM
+  start_wine_session "$root/wineprefix-shard$1"
+  GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$1 timeout 900 wine "$view_tests" --gtest_brief=1 &
+  wait $!
+}
+for i in $(seq 0 $((shards - 1))); do
+  (run_shard "$i") >"$work/shard-$i.log" 2>&1 &
+  shard_pids+=($!)
+done
+
 failed=0
-for suite in core/tst_core hydraulics/tst_hydraulics window/tst_window modes/tst_modes modes/tst_pipe_run session/tst_session \
-  platform/win32/tst_window_view; do
+for suite in core/tst_core hydraulics/tst_hydraulics window/tst_window modes/tst_modes modes/tst_pipe_run session/tst_session; do
   step "$suite"
   if ! timeout 900 wine "$root/tree/tests/$suite.exe" --gtest_brief=1 2>&1 | tr -d '\r'; then
     echo "FAILED under Wine: $suite" >&2
     failed=1
   fi
 done
+
+step "platform/win32/tst_window_view, in $shards shards at once"
+for i in "${!shard_pids[@]}"; do
+  rc=0
+  wait "${shard_pids[$i]}" || rc=$?
+  tr -d '\r' <"$work/shard-$i.log"
+  if [ $rc -ne 0 ]; then
+    echo "FAILED under Wine: platform/win32/tst_window_view, shard $i of $shards" \
+      "(GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i runs it alone)" >&2
+    failed=1
+  fi
+done
+shard_pids=()
 
 step "end to end: orvandel.exe"
 # On a desktop with a window manager, which frames the window (its caption is

@@ -9,18 +9,39 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
 
 constexpr long kActionsPerSeed = 150;
 
-TEST(PipeRunViewSession, EveryActionShowsWhatTheModelHoldsAndTheFormulasSay)
+// One test a seed, so that the binding tests' shards (scripts/test-windows.sh)
+// share the seeds out.
+std::vector<std::uint64_t> seeds()
+{
+    if (const char* replay = std::getenv("ORVANDEL_PIPE_RUN_SEED"); replay && *replay)
+        return {std::strtoull(replay, nullptr, 0)};
+    return {1, 2, 3, 4};
+}
+
+} // namespace
+
+class PipeRunViewSession : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(PipeRunViewSession, EveryActionShowsWhatTheModelHoldsAndTheFormulasSay)
 {
     const DWORD started = GetTickCount();
     long actions = 0;
     const std::string failure = RunPipeRunSeeds(
-        [](std::uint64_t seed) { return std::make_unique<PipeRunViewSessions>(seed); }, {1, 2, 3, 4}, kActionsPerSeed,
+        [](std::uint64_t seed) { return std::make_unique<PipeRunViewSessions>(seed); }, {GetParam()}, kActionsPerSeed,
         actions);
     ASSERT_TRUE(failure.empty()) << failure;
-    std::printf("%ld real-control actions in the Pipe Run window checked in %.1f s\n", actions,
-                (GetTickCount() - started) / 1000.0);
+    std::printf("seed %llu: %ld real-control actions in the Pipe Run window checked in %.1f s\n",
+                static_cast<unsigned long long>(GetParam()), actions, (GetTickCount() - started) / 1000.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PipeRunViewSession, testing::ValuesIn(seeds()));
