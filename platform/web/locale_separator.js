@@ -9,25 +9,18 @@ function localeSeparator(tag = navigator.language) {
   return known !== null ? known : intlSeparator(tag);
 }
 
-let decimalCommaSets = null;
+// Whether the table's space-separated `list` names `name`.
+const tableLists = (list, name) => (" " + DECIMAL_COMMA_TABLE[list] + " ").includes(" " + name + " ");
 
 // "," or "." for a language[-Script][-REGION] tag the table knows, else null.
 function tableSeparator(tag) {
   const match = /^([a-z]{2,3})(?:-([a-z]{4}))?(?:-([a-z]{2}|[0-9]{3}))?$/i.exec(String(tag));
   if (!match) return null;
   const [, language, script, region] = match;
-  if (!decimalCommaSets) {
-    const set = (list) => new Set(list.split(" "));
-    decimalCommaSets = {
-      comma: set(DECIMAL_COMMA_TABLE.comma),
-      point: set(DECIMAL_COMMA_TABLE.point),
-      flipped: set(DECIMAL_COMMA_TABLE.flipped),
-    };
-  }
   const name = language.toLowerCase() + (script ? "-" + script[0].toUpperCase() + script.slice(1).toLowerCase() : "");
-  const comma = decimalCommaSets.comma.has(name);
-  if (!comma && !decimalCommaSets.point.has(name)) return null;
-  const flipped = !!region && decimalCommaSets.flipped.has(name + "-" + region.toUpperCase());
+  const comma = tableLists("comma", name);
+  if (!comma && !tableLists("point", name)) return null;
+  const flipped = !!region && tableLists("flipped", name + "-" + region.toUpperCase());
   return comma !== flipped ? "," : ".";
 }
 

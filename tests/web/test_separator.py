@@ -31,8 +31,9 @@ const tags = [...listed("comma"), ...listed("point"), ...listed("flipped")];
 for (const language of [...listed("comma"), ...listed("point")].filter((name) => !/-[A-Z]{2}$/.test(name)))
   for (const region of checkRegions) tags.push(language + "-" + region);
 const supported = Intl.NumberFormat.supportedLocalesOf(tags);
-const wrong = supported.filter((tag) => tableSeparator(tag) !== intl(tag))
-  .filter((tag) => !(lacking.includes(tag) || lacking.includes(tag.split("-")[0])) || intl(tag) !== ".")
+// A known gap of this Chromium: a comma language it writes with a point.
+const chromiumLacks = (tag) => (lacking.includes(tag) || lacking.includes(tag.split("-")[0])) && intl(tag) === ".";
+const wrong = supported.filter((tag) => tableSeparator(tag) !== intl(tag) && !chromiumLacks(tag))
   .map((tag) => tag + ": table " + tableSeparator(tag) + ", Intl " + intl(tag));
 const unknown = ["zh-Hant", "uz-Arab", "xx", "en-US-u-nu-arab", "", "de_DE"].filter((tag) => tableSeparator(tag) !== null);
 return {checked: supported.length, wrong, unknown, cases: [localeSeparator("DE-at"), localeSeparator("es-419"), localeSeparator("pt-BR")]};
