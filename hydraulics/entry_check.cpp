@@ -1,67 +1,26 @@
 #include "hydraulics/entry_check.h"
 
 #include "core/float_text.h"
+#include "core/typed_number.h"
 
 #include <string>
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Whether `text` is exactly -?digits[.digits][e[+-]digits], with a digit on
-// at least one side of the point. fast_float would also take "inf" and "nan".
-bool isDecimalNumber(std::string_view text)
-{
-    std::size_t at = 0;
-    const auto digits = [&] {
-        const std::size_t from = at;
-        while (at < text.size() && isDigit(text[at]))
-            ++at;
-        return at - from;
-    };
-    if (at < text.size() && text[at] == '-')
-        ++at;
-    std::size_t mantissa = digits();
-    if (at < text.size() && text[at] == '.') {
-        ++at;
-        mantissa += digits();
-    }
-    if (mantissa == 0)
-        return false;
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-            ++at;
-        if (digits() == 0)
-            return false;
-    }
-    return at == text.size();
-}
 
 struct Reading {
     double value = 0;
     std::optional<EntryFault> fault;
 };
 
-// The number in an entry text, "," read as ".", a leading "+" allowed.
-Reading readNumber(std::string_view text)
+// The number in an entry text as the region's mark reads it (core/typed_number.h).
+Reading readNumber(std::string_view text, char decimalMark)
 {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    if (text.empty())
+    if (text.find_first_not_of(" \t\n\r") == std::string_view::npos)
         return {0, EntryFault::Empty};
-    std::string number(text);
-    for (char& c : number)
-        if (c == ',')
-            c = '.';
-    if (number.front() == '+' && number.size() > 1 && number[1] != '-')
-        number.erase(0, 1);
-    if (!isDecimalNumber(number))
+    const std::optional<std::string> plain = PlainNumber(text, decimalMark);
+    if (!plain)
         return {0, EntryFault::NotANumber};
-    const std::optional<double> value = ReadDouble(number);
+    const std::optional<double> value = ReadDouble(*plain);
     if (!value)
         return {0, EntryFault::OutOfRange}; // a number, but beyond double's range
     return {*value + 0.0, std::nullopt};    // + 0.0: "-0" is 0
@@ -79,9 +38,9 @@ std::optional<EntryFault> fromZero(double value, double most)
 
 // The entry's value in SI (the loss limit in US units stays in ft per 100 ft:
 // its Pa/m depend on the water), or its fault.
-Reading readEntry(RunEntry entry, std::string_view text, UnitSystem units, FlowUnit flowUnit)
+Reading readEntry(RunEntry entry, std::string_view text, UnitSystem units, char decimalMark, FlowUnit flowUnit)
 {
-    Reading r = readNumber(text);
+    Reading r = readNumber(text, decimalMark);
     if (r.fault)
         return r;
     const bool us = units == UnitSystem::Us;
@@ -126,17 +85,18 @@ Reading readEntry(RunEntry entry, std::string_view text, UnitSystem units, FlowU
 
 } // namespace
 
-std::optional<double> EntryNumber(std::string_view text)
+std::optional<double> EntryNumber(std::string_view text, char decimalMark)
 {
-    const Reading r = readNumber(text);
+    const Reading r = readNumber(text, decimalMark);
     if (r.fault)
         return std::nullopt;
     return r.value;
 }
 
-std::optional<EntryFault> CheckEntry(RunEntry entry, std::string_view text, UnitSystem units, FlowUnit flowUnit)
+std::optional<EntryFault> CheckEntry(RunEntry entry, std::string_view text, UnitSystem units, char decimalMark,
+                                     FlowUnit flowUnit)
 {
-    return readEntry(entry, text, units, flowUnit).fault;
+    return readEntry(entry, text, units, decimalMark, flowUnit).fault;
 }
 
 EntryCheck CheckEntries(const RunEntries& entries)
@@ -145,7 +105,7 @@ EntryCheck CheckEntries(const RunEntries& entries)
     const auto read = [&](RunEntry entry, std::string_view text, double& into) {
         if (check.problem)
             return;
-        const Reading r = readEntry(entry, text, entries.units, entries.flowUnit);
+        const Reading r = readEntry(entry, text, entries.units, entries.decimalMark, entries.flowUnit);
         if (r.fault)
             check.problem = EntryProblem{entry, *r.fault};
         else

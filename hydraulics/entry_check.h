@@ -32,9 +32,12 @@ struct EntryProblem {
     EntryFault fault;
 };
 
-// The entry texts as typed. A number is read whole: blanks around it, an
-// optional sign, digits with one decimal point or comma, an optional exponent
-// (1e3); anything more ("12 m", "1,234.5", "0x10", "inf") is NotANumber.
+// The entry texts as typed. A number is read whole, as the region writing
+// `decimalMark` reads it (core/typed_number.h): blanks around it, an optional
+// sign, digits with the decimal mark and perhaps thousands separators, an
+// optional exponent (1e3); anything more ("12 m", "0x10", "inf"), and a
+// separator that could mean either ("1,000e3" where the mark is a point), is
+// NotANumber.
 //
 // What each accepts, in the units of `units` (and `flowUnit`):
 //   flow              0, or 1e-9 up to 100 m³/s in its unit (OutOfRange beyond)
@@ -58,6 +61,7 @@ struct RunEntries {
     std::string_view velocityLimit;
     std::string_view lossLimit;
     UnitSystem units = UnitSystem::Si;
+    char decimalMark = '.'; // the region's: ',' or '.'
 };
 
 struct EntryCheck {
@@ -79,11 +83,11 @@ inline constexpr double kMostVelocityLimit = 100;
 inline constexpr double kMostLossLimit = 1e6;
 inline constexpr double kMostLossLimitFeetPer100Feet = 1e4;
 
-// The number an entry text holds, read as the checks above read it (blanks
-// around it, "," or "."), in the text's own unit and without a range check;
-// none when the text is not one number.
-std::optional<double> EntryNumber(std::string_view text);
+// The number an entry text holds, read as the checks above read it, in the
+// text's own unit and without a range check; none when the text is not one
+// number.
+std::optional<double> EntryNumber(std::string_view text, char decimalMark);
 
 // One entry alone, for marking each wrong entry: its fault, if any.
-std::optional<EntryFault> CheckEntry(RunEntry entry, std::string_view text, UnitSystem units,
+std::optional<EntryFault> CheckEntry(RunEntry entry, std::string_view text, UnitSystem units, char decimalMark,
                                      FlowUnit flowUnit = FlowUnit::LitresPerMinute);

@@ -32,7 +32,7 @@ std::string_view entryText(const PipeRunEntries& e, RunEntry entry)
 std::optional<EntryProblem> firstProblem(const PipeRunEntries& e)
 {
     for (RunEntry entry : kPipeRunEntryOrder)
-        if (const auto fault = CheckEntry(entry, entryText(e, entry), e.units, e.flowUnit))
+        if (const auto fault = CheckEntry(entry, entryText(e, entry), e.units, e.separator, e.flowUnit))
             return EntryProblem{entry, *fault};
     return std::nullopt;
 }
@@ -92,7 +92,7 @@ PipeRunOutcome CalculatePipeRun(const PipeRunEntries& e)
         return o;
     }
     const EntryCheck check = CheckEntries({e.flow, e.flowUnit, e.length, e.lossCoefficients, e.temperature,
-                                           e.roughness, e.velocityLimit, e.lossLimit, e.units});
+                                           e.roughness, e.velocityLimit, e.lossLimit, e.units, e.separator});
     const std::optional<std::size_t> smallest = SmallestSize(series, check.input, check.limits);
     const bool chosen = e.size != kSmallestWithinLimits && e.size <= series.sizes.size();
     std::size_t index = series.sizes.size() - 1;

@@ -1,5 +1,6 @@
 #include "modes/pipe_run_handlers.h"
 
+#include "core/typed_number.h"
 #include "hydraulics/pipe_series.h"
 #include "hydraulics/result_text.h"
 #include "modes/pipe_run_report.h"
@@ -43,12 +44,8 @@ PipeRunHandlers::PipeRunHandlers(PipeRun& window) : m_window(window)
     // What a new window shows before Load: SI, the first series, its smallest
     // size, the designed defaults written with the locale's separator.
     m_writing = true;
-    if (w.decimalSeparator() == ',')
-        for (EntryField* field : {&w.Temperature, &w.Length, &w.Fittings, &w.VelocityLimit, &w.LossLimit}) {
-            std::string text = field->text();
-            std::replace(text.begin(), text.end(), '.', ',');
-            field->setText(std::move(text));
-        }
+    for (EntryField* field : {&w.Temperature, &w.Length, &w.Fittings, &w.VelocityLimit, &w.LossLimit})
+        field->setText(RegionalNumber(field->text(), w.decimalSeparator()));
     w.Units.setListIndex(0);
     w.Series.setListIndex(0); // brings its sizes and roughness
     m_writing = false;

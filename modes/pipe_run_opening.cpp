@@ -1,12 +1,15 @@
 #include "modes/pipe_run_opening.h"
 
 #include "core/pipe_flow.h"
+#include "core/typed_number.h"
 #include "hydraulics/pipe_series.h"
 #include "modes/pipe_run_handlers.h"
 #include "modes/pipe_run_units.h"
 #include "window/form1.h"
 #include "window/pipe_run.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -36,6 +39,18 @@ MainWindowRun currentRun(const Form1& main)
     return {main.ComboLPM_DN.text(), dnAt(main.ComboDN_DN.listIndex())};
 }
 
+// The main window reads a comma and a point alike as the decimal mark
+// ("1,000" is 1 there): its flow comes over as the number it was read as, in
+// this window's mark. A text it would not read comes as typed, for this
+// window's status to ask for it again.
+std::string carriedFlow(const std::string& mainText, char decimalMark)
+{
+    std::string text = mainText;
+    std::replace(text.begin(), text.end(), ',', '.');
+    const std::optional<std::string> plain = PlainNumber(text, '.');
+    return plain ? RegionalNumber(*plain, decimalMark) : mainText;
+}
+
 } // namespace
 
 void StartFromMainWindow(PipeRun& window, const PipeRunHandlers& handlers, const Form1& main)
@@ -45,7 +60,7 @@ void StartFromMainWindow(PipeRun& window, const PipeRunHandlers& handlers, const
     // The l/min field is the first in SI and the second in US units; its
     // Change makes it lead and converts it into the other.
     const bool first = FlowUnitsOf(handlers.units())[0] == FlowUnit::LitresPerMinute;
-    (first ? window.Flow1 : window.Flow2).setText(run.litresPerMinute);
+    (first ? window.Flow1 : window.Flow2).setText(carriedFlow(run.litresPerMinute, window.decimalSeparator()));
     if (run.dn == 0)
         return;
     const auto all = AllPipeSeries();

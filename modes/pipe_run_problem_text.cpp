@@ -43,7 +43,7 @@ std::string boundText(double bound, Inward inward, RunEntry entry, UnitSystem un
     const double step = std::pow(10.0, std::floor(std::log10(std::fabs(bound))) - 2);
     double rounded = std::round(bound / step) * step;
     std::string text = EntryText(rounded, separator);
-    for (int tries = 0; tries < 3 && CheckEntry(entry, text, units, flowUnit); ++tries) {
+    for (int tries = 0; tries < 3 && CheckEntry(entry, text, units, separator, flowUnit); ++tries) {
         rounded += inward == Inward::Up ? step : -step;
         text = EntryText(rounded, separator);
     }

@@ -112,7 +112,7 @@ void PipeRunHandlers::convertTo(UnitSystem units)
     const auto after = FlowUnitsOf(units);
     const EntryField& oldLead = leadingFlow();
     std::string litres = before[0] == FlowUnit::LitresPerMinute ? w.Flow1.text() : w.Flow2.text();
-    if (CheckEntry(RunEntry::Flow, oldLead.text(), m_units, before[static_cast<std::size_t>(m_lead)]))
+    if (CheckEntry(RunEntry::Flow, oldLead.text(), m_units, separator, before[static_cast<std::size_t>(m_lead)]))
         litres = oldLead.text();
     const int lead = after[0] == FlowUnit::LitresPerMinute ? 0 : 1;
     EntryField& litresField = lead == 0 ? w.Flow1 : w.Flow2;

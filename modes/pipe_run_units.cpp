@@ -121,9 +121,9 @@ std::string EntryText(double value, char separator)
 
 std::string ConvertedFlowText(std::string_view text, FlowUnit from, FlowUnit to, char separator)
 {
-    if (CheckEntry(RunEntry::Flow, text, UnitSystem::Si, from))
+    if (CheckEntry(RunEntry::Flow, text, UnitSystem::Si, separator, from))
         return {};
-    const double flow = *EntryNumber(text);
+    const double flow = *EntryNumber(text, separator);
     if (from == FlowUnit::LitresPerMinute && to == FlowUnit::CubicMetresPerHour)
         return EntryText(CubicMetresPerHourFromLitresPerMinute(flow), separator);
     if (from == FlowUnit::CubicMetresPerHour && to == FlowUnit::LitresPerMinute)
@@ -177,11 +177,11 @@ double fromSi(RunEntry entry, double value, UnitSystem units)
 std::string acceptedText(RunEntry entry, double value, UnitSystem units, char separator)
 {
     std::string text = EntryText(value, separator);
-    if (!CheckEntry(entry, text, units))
+    if (!CheckEntry(entry, text, units, separator))
         return text;
     for (int step = 0; step < 8; ++step) {
         text = ExactText(value, 0, separator);
-        if (!CheckEntry(entry, text, units))
+        if (!CheckEntry(entry, text, units, separator))
             break;
         value = std::nextafter(value, 0.0);
     }
@@ -193,14 +193,15 @@ std::string acceptedText(RunEntry entry, double value, UnitSystem units, char se
 std::string ConvertedEntryText(RunEntry entry, std::string_view text, UnitSystem from, UnitSystem to,
                                std::string_view temperatureText, char separator)
 {
-    if (from == to || entry == RunEntry::Flow || entry == RunEntry::LossCoefficients || CheckEntry(entry, text, from))
+    if (from == to || entry == RunEntry::Flow || entry == RunEntry::LossCoefficients ||
+        CheckEntry(entry, text, from, separator))
         return std::string(text);
-    const double value = *EntryNumber(text);
+    const double value = *EntryNumber(text, separator);
     if (entry != RunEntry::LossLimit)
         return acceptedText(entry, fromSi(entry, toSi(entry, value, from), to), to, separator);
     double celsius = 20;
-    if (!CheckEntry(RunEntry::Temperature, temperatureText, from))
-        celsius = toSi(RunEntry::Temperature, *EntryNumber(temperatureText), from);
+    if (!CheckEntry(RunEntry::Temperature, temperatureText, from, separator))
+        celsius = toSi(RunEntry::Temperature, *EntryNumber(temperatureText, separator), from);
     const double density = WaterAt(celsius).density;
     const double converted = to == UnitSystem::Us ? FeetPer100FeetFromPascalsPerMetre(value, density)
                                                   : PascalsPerMetreFromFeetPer100Feet(value, density);

@@ -22,6 +22,7 @@ struct EntryCase {
     FlowUnit flowUnit;
     std::optional<EntryFault> fault;
     double value; // in SI, when there is no fault
+    char mark = '.'; // the region's decimal mark
 };
 
 constexpr auto Si = UnitSystem::Si;
@@ -40,7 +41,21 @@ const EntryCase kCases[] = {
     {"flow_blanks", RunEntry::Flow, " \t ", Si, Lpm, Empty, 0},
     {"flow_letters", RunEntry::Flow, "abc", Si, Lpm, NotANumber, 0},
     {"flow_with_unit", RunEntry::Flow, "12 l/min", Si, Lpm, NotANumber, 0},
-    {"flow_grouped", RunEntry::Flow, "1,234.5", Si, Lpm, NotANumber, 0},
+    // A separator that could group digits is never read as the decimal mark.
+    {"flow_grouped", RunEntry::Flow, "1,234.5", Si, Lpm, None, 1234.5 / 60000},
+    {"flow_grouped_comma_region", RunEntry::Flow, "1.234,5", Si, Lpm, None, 1234.5 / 60000, ','},
+    {"flow_marks_out_of_order", RunEntry::Flow, "1.234,5", Si, Lpm, NotANumber, 0},
+    {"flow_grouped_with_exponent", RunEntry::Flow, "1,000e3", Si, Lpm, NotANumber, 0},
+    {"flow_grouped_unevenly", RunEntry::Flow, "1,00,000", Si, Lpm, NotANumber, 0},
+    {"flow_grouped_then_comma", RunEntry::Flow, "1,000,5", Si, Lpm, NotANumber, 0},
+    {"flow_point_in_comma_region", RunEntry::Flow, "36.5", Si, Lpm, None, 36.5 / 60000, ','},
+    {"flow_comma_cannot_group", RunEntry::Flow, "1,0005", Si, Lpm, None, 1.0005 / 60000},
+    {"flow_comma_after_zero", RunEntry::Flow, "0,045", Si, M3h, None, 0.045 / 3600},
+    {"length_thousand_feet", RunEntry::Length, "1,000", Us, Gpm, None, 304.8},
+    {"length_thousand_comma_region", RunEntry::Length, "1.000", Si, Lpm, None, 1000, ','},
+    {"length_millions", RunEntry::Length, "1,000,000", Si, Lpm, None, 1e6},
+    {"length_grouped_negative", RunEntry::Length, "-1,000", Si, Lpm, BelowZero, 0},
+    {"temperature_thousand", RunEntry::Temperature, "1,000", Si, Lpm, OutOfRange, 0},
     {"flow_two_points", RunEntry::Flow, "1.2.3", Si, Lpm, NotANumber, 0},
     {"flow_inf", RunEntry::Flow, "inf", Si, Lpm, NotANumber, 0},
     {"flow_nan", RunEntry::Flow, "nan", Si, Lpm, NotANumber, 0},
@@ -97,9 +112,9 @@ class OneEntry : public ::testing::TestWithParam<EntryCase> {};
 TEST_P(OneEntry, NamesItsFaultOrReadsItsValue)
 {
     const EntryCase& c = GetParam();
-    EXPECT_EQ(CheckEntry(c.entry, c.text, c.units, c.flowUnit), c.fault);
+    EXPECT_EQ(CheckEntry(c.entry, c.text, c.units, c.mark, c.flowUnit), c.fault);
 
-    RunEntries e{"1", c.flowUnit, "10", "1", c.units == Us ? "68" : "20", "0.045", "1.5", "250", c.units};
+    RunEntries e{"1", c.flowUnit, "10", "1", c.units == Us ? "68" : "20", "0.045", "1.5", "250", c.units, c.mark};
     std::string_view* field[] = {&e.flow, &e.length, &e.lossCoefficients, &e.temperature, &e.roughness,
                                  &e.velocityLimit, &e.lossLimit};
     *field[static_cast<int>(c.entry)] = c.text;
@@ -164,14 +179,15 @@ std::string garbage(std::uint64_t& state)
     return text;
 }
 
-// A number as someone might type it: any sign, digits, a point or a comma,
-// an exponent now and then; most of them in range, many not.
-std::string typed(std::uint64_t& state)
+// A number as someone might type it: any sign, digits, the region's decimal
+// mark or now and then the other, an exponent now and then; most of them in
+// range, many not.
+std::string typed(std::uint64_t& state, char mark)
 {
     std::string text = next(state) % 8 == 0 ? "-" : "";
     text += std::to_string(next(state) % 1000);
     if (next(state) % 2) {
-        text += next(state) % 2 ? '.' : ',';
+        text += next(state) % 4 ? mark : (mark == ',' ? '.' : ',');
         text += std::to_string(next(state) % 1000);
     }
     if (next(state) % 6 == 0) {
@@ -195,17 +211,18 @@ TEST(Entries, GarbageNeverGivesInfNanOrExponent)
     int accepted = 0;
     for (int round = 0; round < 5000; ++round) {
         const UnitSystem units = round % 2 ? UnitSystem::Us : UnitSystem::Si;
+        const char mark = round % 4 < 2 ? '.' : ',';
         std::string texts[7];
         for (std::string& t : texts)
-            t = next(state) % 8 == 0 ? garbage(state) : typed(state);
+            t = next(state) % 8 == 0 ? garbage(state) : typed(state, mark);
         if (next(state) % 2) { // a temperature and a roughness in range now and then
             texts[3] = std::to_string((units == UnitSystem::Us ? 32 : 0) + next(state) % 151);
-            texts[4] = "0.00";
+            texts[4] = mark == ',' ? "0,00" : "0.00";
             texts[4] += std::to_string(next(state) % 100);
         }
         const auto flowUnit = static_cast<FlowUnit>(next(state) % 3);
         const EntryCheck check =
-            CheckEntries({texts[0], flowUnit, texts[1], texts[2], texts[3], texts[4], texts[5], texts[6], units});
+            CheckEntries({texts[0], flowUnit, texts[1], texts[2], texts[3], texts[4], texts[5], texts[6], units, mark});
         if (check.problem)
             continue;
         ++accepted;

@@ -61,7 +61,8 @@ const BadEntry kBadEntries[] = {
     {"flow_empty", &E::flow, RunEntry::Flow, Si, Lpm, "  ", "Enter the flow"},
     {"flow_text", &E::flow, RunEntry::Flow, Si, Lpm, "12 l", "The flow must be a number"},
     {"flow_inf", &E::flow, RunEntry::Flow, Si, Lpm, "inf", "The flow must be a number"},
-    {"flow_two_separators", &E::flow, RunEntry::Flow, Si, Lpm, "1,234.5", "The flow must be a number"},
+    {"flow_separators_out_of_order", &E::flow, RunEntry::Flow, Si, Lpm, "1.234,5", "The flow must be a number"},
+    {"flow_grouping_or_decimal", &E::flow, RunEntry::Flow, Si, Lpm, "1,000e3", "The flow must be a number"},
     {"flow_negative", &E::flow, RunEntry::Flow, Si, Lpm, "-1", "The flow cannot be below 0"},
     {"flow_too_small_lpm", &E::flow, RunEntry::Flow, Si, Lpm, "0.00001",
      "The flow must be 0 or 0.00006 to 6000000 l/min"},
@@ -134,7 +135,7 @@ TEST(WrongEntry, StatedBoundsAreAccepted)
                 std::string most = rest.substr(rest.find(" to ") + 4);
                 most = most.substr(0, most.find(' '));
                 for (const std::string& bound : {least, most})
-                    EXPECT_FALSE(CheckEntry(entry, bound, units, flowUnit)) << text << ": " << bound;
+                    EXPECT_FALSE(CheckEntry(entry, bound, units, '.', flowUnit)) << text << ": " << bound;
             }
 }
 
@@ -231,10 +232,10 @@ TEST(UnitSwitch, BoundsStayAccepted)
 {
     for (const RunEntry entry : {RunEntry::Length, RunEntry::Roughness, RunEntry::VelocityLimit, RunEntry::Temperature})
         for (const char* text : {"1000000", "5", "100", "150", "0"}) {
-            if (CheckEntry(entry, text, Si))
+            if (CheckEntry(entry, text, Si, '.'))
                 continue;
             const std::string us = ConvertedEntryText(entry, text, Si, Us, "20", '.');
-            EXPECT_FALSE(CheckEntry(entry, us, Us)) << text << " -> " << us;
+            EXPECT_FALSE(CheckEntry(entry, us, Us, '.')) << text << " -> " << us;
         }
 }
 

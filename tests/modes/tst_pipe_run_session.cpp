@@ -7,6 +7,7 @@
 #include "pipe_run_check.h"
 #include "pipe_run_fixture.h"
 
+#include "core/typed_number.h"
 #include "window/memory_settings_store.h"
 
 #include <gtest/gtest.h>
@@ -111,8 +112,12 @@ TEST(PipeRunSession, RandomActionsKeepTheWindowTrue)
                     {s.window.LossLimit, RunEntry::LossLimit},
                     {s.window.Roughness, RunEntry::Roughness}};
         for (const auto& k : kept) {
-            if (!CheckEntry(k.entry, k.field.text(), units)) {
-                EXPECT_EQ(again.window.find(k.field.name())->displayText(), k.field.text()) << k.field.name();
+            // The same number, written plainly: grouping and blanks are not kept.
+            const char mark = s.window.decimalSeparator();
+            if (!CheckEntry(k.entry, k.field.text(), units, mark)) {
+                EXPECT_EQ(again.window.find(k.field.name())->displayText(),
+                          RegionalNumber(*PlainNumber(k.field.text(), mark), mark))
+                    << k.field.name();
             }
         }
         EXPECT_EQ(again.window.Series.text(), s.window.Series.text());

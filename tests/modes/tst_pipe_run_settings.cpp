@@ -41,6 +41,7 @@ TEST(PipeRunSettings, RoundTrip)
     EXPECT_EQ(stored(store, "Units"), "US");
     EXPECT_EQ(stored(store, "Series"), "Steel ASME B36.10M Sch 40");
     EXPECT_EQ(stored(store, "Roughness"), "0.002");
+    EXPECT_EQ(stored(store, "Fittings"), "3.5"); // plain, whatever the region
 
     PipeRunSession again{store};
     PipeRun& w = again.window;
@@ -49,7 +50,7 @@ TEST(PipeRunSettings, RoundTrip)
     EXPECT_EQ(w.Series.text(), "Steel ASME B36.10M Sch 40");
     EXPECT_EQ(w.Temperature.text(), "140");
     EXPECT_EQ(w.Length.text(), "120");
-    EXPECT_EQ(w.Fittings.text(), "3,5");
+    EXPECT_EQ(w.Fittings.text(), "3.5");
     EXPECT_EQ(w.Roughness.text(), "0.002");
     EXPECT_EQ(w.VelocityLimit.text(), "6");
     EXPECT_EQ(w.LossLimit.text(), "4");
@@ -125,6 +126,36 @@ TEST(PipeRunSettings, StoredTextsAreInTheStoredUnits)
     EXPECT_EQ(si.window.Temperature.text(), "20");
 }
 
+// Entries are stored as plain numbers and shown in the mark of the region the
+// window opens in: after a change of region every entry reads as it was
+// meant, none keeps the mark it was typed with.
+TEST(PipeRunSettings, StoredNumbersFollowTheRegion)
+{
+    MemorySettingsStore store;
+    {
+        PipeRunSession s{store, '.'};
+        s.window.start();
+        s.window.type(s.window.Length, "1,000"); // a thousand metres, in a region writing a point
+        s.window.type(s.window.Roughness, "0.05");
+        s.window.type(s.window.VelocityLimit, " 1.5 ");
+        s.window.close();
+    }
+    EXPECT_EQ(stored(store, "Length"), "1000");
+    EXPECT_EQ(stored(store, "Roughness"), "0.05");
+    EXPECT_EQ(stored(store, "VelocityLimit"), "1.5");
+    PipeRunSession comma{store, ','};
+    comma.window.start();
+    EXPECT_EQ(comma.window.Length.text(), "1000");
+    EXPECT_EQ(comma.window.Roughness.text(), "0,05");
+    EXPECT_EQ(comma.window.VelocityLimit.text(), "1,5");
+    EXPECT_EQ(comma.window.Temperature.text(), "20");
+    // Texts stored as typed by earlier versions read the same way.
+    store.values["Orvandel/PipeRun/LossLimit"] = "250,5";
+    PipeRunSession older{store, ','};
+    older.window.start();
+    EXPECT_EQ(older.window.LossLimit.text(), "250,5");
+}
+
 // The main window in each of its modes, and what the Pipe Run window takes
 // from it. The main window is not changed by being read.
 class OpeningFromTheMainWindow : public ::testing::Test {
@@ -177,6 +208,25 @@ TEST_F(OpeningFromTheMainWindow, VelocityAndFlowModes)
     StartFromMainWindow(flowMode.window, flowMode.handlers, main);
     EXPECT_EQ(flowMode.window.Flow1.text(), main.ComboLPM_Flow.text());
     EXPECT_EQ(flowMode.window.PipeSize.text(), "DN 32");
+}
+
+// The main window reads a comma as a decimal mark: its "1,000" is 1 l/min,
+// and comes over as that number, never as a thousand.
+TEST_F(OpeningFromTheMainWindow, ItsFlowComesAsTheNumberItRead)
+{
+    main.start();
+    main.type(main.ComboLPM_DN, "1,000");
+    StartFromMainWindow(s.window, s.handlers, main);
+    EXPECT_EQ(s.window.Flow1.text(), "1.000");
+    EXPECT_EQ(s.window.Flow2.text(), "0.06");
+
+    Form1 commaMain{store, end, ','};
+    Modes commaModes{commaMain};
+    PipeRunSession comma{store, ','};
+    commaMain.start();
+    commaMain.type(commaMain.ComboLPM_DN, "12.5");
+    StartFromMainWindow(comma.window, comma.handlers, commaMain);
+    EXPECT_EQ(comma.window.Flow1.text(), "12,5");
 }
 
 // Where the remembered series has no such DN, or US units put l/min second.

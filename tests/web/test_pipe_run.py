@@ -182,3 +182,42 @@ class PipeRunWindow(harness.PageTest):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class ThousandsInARegionWritingAPoint(harness.PageTest):
+    """A separator that could group thousands is read as grouping, never as the
+    decimal mark: in a region writing a point, "1,000" ft is a thousand feet;
+    the results are those of the same length typed without grouping. A
+    temperature of "1,000" is refused, naming the entry."""
+
+    GROUPED, PLAIN, ONE = "1,000", "1000", "1"
+    US_UNITS = True
+
+    def shown(self):
+        return {name: c["text"] for name, c in self.browser.check_page()["snapshot"]["controls"].items()}
+
+    def test_a_grouped_length_reads_as_the_plain_one(self):
+        self.driver.get("about:blank")
+        self.browser.open(self.server.url + "#pipe-run")
+        Select(self.driver.find_element("id", "Units")).select_by_index(1 if self.US_UNITS else 0)
+        self.browser.type_into("Flow1", "20")
+        self.browser.type_into("Temperature", "60")
+        loss = {}
+        for length in (self.PLAIN, self.ONE, self.GROUPED):
+            self.browser.type_into("Length", length)
+            loss[length] = self.shown()["RunLoss"]
+        self.assertNotEqual(loss[self.PLAIN], loss[self.ONE])
+        self.assertEqual(loss[self.GROUPED], loss[self.PLAIN], f"{self.GROUPED} read as {self.ONE}")
+
+        self.browser.type_into("Temperature", self.GROUPED)
+        shown = self.shown()
+        self.assertIn("water temperature must be", shown["Status"])
+        self.assertEqual(shown["RunLoss"], "")
+
+
+class ThousandsInARegionWritingAComma(ThousandsInARegionWritingAPoint):
+    """The same where the region writes a comma: "1.000" m is a thousand metres."""
+
+    BROWSER = {"language": "de-DE"}
+    GROUPED, PLAIN, ONE = "1.000", "1000", "1"
+    US_UNITS = False
