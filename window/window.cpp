@@ -96,6 +96,14 @@ void Window::pressTab() { moveFocus(nextInTabOrder(+1)); }
 
 void Window::pressShiftTab() { moveFocus(nextInTabOrder(-1)); }
 
+void Window::runCommand(std::size_t index)
+{
+    if (m_ended || index >= m_commands.size())
+        return;
+    const std::function<void()> run = m_commands[index].run; // what it opens may outlive this call's window
+    run();
+}
+
 void Window::close()
 {
     if (!m_ended)

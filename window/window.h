@@ -2,8 +2,21 @@
 
 #include "window/controls.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
+
+// A command of the window as a whole, such as opening another window: the
+// bindings end every field's context menu with it and run it on Ctrl and
+// its key wherever the window's focus is.
+struct WindowCommand {
+    std::string name;   // what tests and scripts find it by: "pipe-run"
+    std::string text;   // the menu's words: "Pipe Run\u2026"
+    char accessKey = 0; // the letter a menu underlines, found in the text: 'R'
+    char ctrlKey = 0;   // held with Ctrl: 'R' for Ctrl+R; 0 for none
+    std::function<void()> run;
+};
 
 // A window as a model without a toolkit: its controls, the focus and the
 // user's actions on them. A binding renders any window from what it holds
@@ -32,6 +45,10 @@ public:
 
     void setObserver(WindowObserver* observer) { m_view.observer = observer; }
 
+    // The window's commands, in the order their menus list them.
+    const std::vector<WindowCommand>& commands() const { return m_commands; }
+    void addCommand(WindowCommand command) { m_commands.push_back(std::move(command)); }
+
     // Shows the window: by default the focus goes to the first control in the tab order.
     virtual void start();
     // True once the window (for the main window: the program) has been ended;
@@ -45,6 +62,7 @@ public:
     void focus(Control& control); // a click into a control
     void pressTab();
     void pressShiftTab();
+    void runCommand(std::size_t index); // from a menu or its key; nothing once the window has ended
     virtual void close(); // the close box; by default the window ends
     virtual void moveWindow(int left, int top); // the user moved the window (twips)
 
@@ -78,4 +96,5 @@ private:
     std::vector<Control*> m_controls;
     std::vector<Frame*> m_frames;
     std::vector<Control*> m_tabOrder;
+    std::vector<WindowCommand> m_commands;
 };

@@ -1,18 +1,20 @@
-#include "modes/modes.h"
 #include "platform/qt/locale_separator.h"
-#include "platform/qt/pipe_run_opener.h"
-#include "platform/qt/pipe_run_window.h"
 #include "platform/qt/program_end.h"
+#include "platform/qt/program_host.h"
 #include "platform/qt/session_end.h"
 #include "platform/qt/settings_store.h"
-#include "platform/qt/window_view.h"
-#include "window/form1.h"
+#include "program/program.h"
+#include "window/window.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -34,47 +36,28 @@ QIcon windowIcon()
     return icon;
 }
 
-// The main window, the program as it always was; its fields' menus and Ctrl+R open the Pipe Run window.
-int runMainWindow()
-{
-    QtSettingsStore settings;
-    QtProgramEnd programEnd(settings);
-    Form1 form(settings, programEnd, LocaleDecimalSeparator());
-    Modes modes(form);
-    form.start();
-
-    WindowView view(form);
-    PipeRunOpener pipeRun(settings, form, view);
-    // Ended by the session rather than the close box: stored as the close box stores.
-    SessionEnd sessionEnd([&form] { form.close(); });
-    view.show();
-    return QApplication::exec();
-}
-
-// The Pipe Run window alone (--pipe-run): closing it ends the program.
-int runPipeRun()
-{
-    QApplication::setDesktopFileName(QStringLiteral("orvandel-pipe-run"));
-    QtSettingsStore settings;
-    QtProgramEnd programEnd(settings);
-    PipeRunWindow window(settings, LocaleDecimalSeparator());
-    QObject::connect(&window, &PipeRunWindow::closed, [&programEnd] { programEnd.endProgram(); });
-    SessionEnd sessionEnd([&window] { window.close(); });
-    window.bringToFront();
-    return QApplication::exec();
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv); // takes Qt's own platform options out of the arguments
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments())
+        arguments.push_back(argument.toStdString());
+    const std::vector<std::string_view> words(arguments.begin(), arguments.end());
+    const WindowEntry& first = WindowEntryToStart(words);
+
     QApplication::setApplicationName(QStringLiteral("Orvandel"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANDEL_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("orvandel"));
+    QApplication::setDesktopFileName(QString::fromUtf8(first.launcherId.data(), qsizetype(first.launcherId.size())));
     QApplication::setWindowIcon(windowIcon());
-    // Any other argument is ignored, as it always was.
-    if (QCoreApplication::arguments().contains(QStringLiteral("--pipe-run")))
-        return runPipeRun();
-    return runMainWindow();
+
+    QtSettingsStore settings;
+    QtProgramEnd programEnd(settings);
+    Program program(settings, programEnd, LocaleDecimalSeparator());
+    ProgramHost host(program);
+    Window& window = program.start(first);
+    // Ended by the session rather than the close box: stored as the close box stores.
+    SessionEnd sessionEnd([&window] { window.close(); });
+    return QApplication::exec();
 }

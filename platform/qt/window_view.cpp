@@ -9,6 +9,7 @@
 #include "platform/qt/window_placement.h"
 #include "window/window.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -114,6 +115,7 @@ WindowView::WindowView(Window& window, QWidget* parent)
             controlChanged(*control);
     linkCaptions();
 
+    addCommands();
     new WindowPlacement(*this, window, m_twips); // owned by this window
     window.setObserver(this);
     if (window.focused())
@@ -121,6 +123,28 @@ WindowView::WindowView(Window& window, QWidget* parent)
 }
 
 WindowView::~WindowView() { m_window.setObserver(nullptr); }
+
+void WindowView::addCommands()
+{
+    const auto& commands = m_window.commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const WindowCommand& command = commands[i];
+        auto* action = new QAction(this);
+        QString text = qs(command.text);
+        if (command.ctrlKey) {
+            const QKeySequence shortcut(Qt::CTRL | Qt::Key(command.ctrlKey));
+            // The shortcut written into the text, as the line edit's own items
+            // have it: the menu shows it the same, and a screen reader reads it with the name.
+            text += QLatin1Char('\t') + shortcut.toString(QKeySequence::NativeText);
+            action->setShortcut(shortcut);
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+        action->setText(text);
+        action->setObjectName(qs(command.name));
+        connect(action, &QAction::triggered, this, [this, i] { m_window.runCommand(i); });
+        addAction(action);
+    }
+}
 
 QWidget* WindowView::widgetFor(const Control& control) const
 {

@@ -44,6 +44,7 @@ private:
     void copyRequested(const std::string& text) override;
     void windowClosed(const Window& window) override;
 
+    void addCommands(); // each a QAction: in every field's menu (number_field.cpp) and on its key
     QWidget* createWidget(Control& control, QWidget* parent);
     void buildFrame(Frame& frame);
     void linkCaptions();

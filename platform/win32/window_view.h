@@ -15,15 +15,6 @@
 
 class Window;
 
-// A command of the window as a whole: every field's context menu ends with it,
-// its shortcut shown beside it, and the shortcut works wherever the window's
-// focus is.
-struct WindowCommand {
-    std::wstring text; // the menu's words, '&' before the access key
-    wchar_t key = 0;   // held with Ctrl: 'R' for Ctrl+R
-    std::function<void()> run;
-};
-
 // The real window of any window model: a Win32 control for each of its
 // controls, chosen by what the control is (its kind and role), and kept in step
 // with it. The model is the only source of truth: user actions go in as model
@@ -41,8 +32,6 @@ public:
     // Shows the window the first time; after that restores and activates it.
     void bringToFront();
 
-    // Each field's context menu offers the command, and Ctrl with its key runs it.
-    void addCommand(WindowCommand command);
     // Runs once the model has closed a window that is not the program (the
     // view has hidden), after the close has returned: the handler may take
     // the view down.
@@ -86,6 +75,7 @@ private:
     void appendWindowCommands(HMENU menu) const override;
     bool runWindowCommand(UINT id) override;
     UINT commandForKey(WPARAM virtualKey) const; // the command's menu id, 0 for none
+    bool hasCommands() const;
 
     // window_view_selection.cpp: one highlighted text at a time.
     void resultSelected(HWND field) override;
@@ -126,6 +116,5 @@ private:
     bool m_shown = false;
     bool m_comStarted = false;      // screen readers' calls arrive through COM on this thread
     POINT m_placedAt{};             // where the window was put or last seen, in pixels
-    std::vector<WindowCommand> m_commands;
     std::function<void()> m_closedHandler;
 };

@@ -4,40 +4,58 @@
 #include "platform/win32/window_view.h"
 
 #include "platform/win32/clipboard.h"
+#include "platform/win32/utf.h"
 #include "platform/win32/window_classes.h"
 #include "window/window.h"
 
+#include <cwctype>
+
 using namespace window_classes;
 
-void WindowView::addCommand(WindowCommand command) { m_commands.push_back(std::move(command)); }
+namespace {
+
+// The menu's words with '&' before the access key, and the shortcut beside them.
+std::wstring menuText(const WindowCommand& command)
+{
+    std::wstring text = Widen(command.text);
+    const auto key = static_cast<wchar_t>(command.accessKey);
+    for (std::size_t i = 0; key && i < text.size(); ++i)
+        if (towupper(text[i]) == towupper(key)) {
+            text.insert(i, 1, L'&');
+            break;
+        }
+    if (command.ctrlKey)
+        text += std::wstring(L"\tCtrl+") + static_cast<wchar_t>(command.ctrlKey);
+    return text;
+}
+
+} // namespace
+
+bool WindowView::hasCommands() const { return !m_model.commands().empty(); }
 
 void WindowView::appendWindowCommands(HMENU menu) const
 {
-    if (m_commands.empty())
+    const auto& commands = m_model.commands();
+    if (commands.empty())
         return;
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    for (std::size_t i = 0; i < m_commands.size(); ++i) {
-        const WindowCommand& command = m_commands[i];
-        std::wstring text = command.text;
-        if (command.key)
-            text += std::wstring(L"\tCtrl+") + command.key;
-        AppendMenuW(menu, MF_STRING, kFirstWindowCommand + static_cast<UINT>(i), text.c_str());
-    }
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        AppendMenuW(menu, MF_STRING, kFirstWindowCommand + static_cast<UINT>(i), menuText(commands[i]).c_str());
 }
 
 bool WindowView::runWindowCommand(UINT id)
 {
-    if (id < kFirstWindowCommand || id - kFirstWindowCommand >= m_commands.size() || m_model.ended())
+    if (id < kFirstWindowCommand || id - kFirstWindowCommand >= m_model.commands().size() || m_model.ended())
         return false;
-    const std::function<void()> run = m_commands[id - kFirstWindowCommand].run; // may outlive what it changes
-    run();
+    m_model.runCommand(id - kFirstWindowCommand);
     return true;
 }
 
 UINT WindowView::commandForKey(WPARAM virtualKey) const
 {
-    for (std::size_t i = 0; i < m_commands.size(); ++i)
-        if (m_commands[i].key && static_cast<WPARAM>(m_commands[i].key) == virtualKey)
+    const auto& commands = m_model.commands();
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        if (commands[i].ctrlKey && static_cast<WPARAM>(commands[i].ctrlKey) == virtualKey)
             return kFirstWindowCommand + static_cast<UINT>(i);
     return 0;
 }

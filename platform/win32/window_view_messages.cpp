@@ -228,7 +228,7 @@ LRESULT WindowView::handleControlKey(Item& item, UINT message, WPARAM wParam, LP
             if (GetFocus() != item.handle)
                 SetFocus(item.handle);
             // The system's own menu, unless the window has commands to add to it.
-            if (!m_commands.empty()) {
+            if (hasCommands()) {
                 ShowEntryMenu(item.handle, lParam, *this);
                 return 0;
             }

@@ -4,8 +4,9 @@
 #include "session_keys.h"
 #include "window_check.h"
 
-#include "platform/qt/pipe_run_window.h"
 #include "platform/qt/window_view.h"
+#include "program/live_windows.h"
+#include "window/settings_store.h"
 #include "window/pipe_run.h"
 
 #include <QAbstractItemView>
@@ -20,15 +21,36 @@
 
 #include <algorithm>
 
+// The window as the program's table makes and starts it, and its view.
+class ShownPipeRun {
+public:
+    ShownPipeRun(SettingsStore& store, char separator, const Form1* main)
+        : m_live(WindowEntryNamed("PipeRun")->open({store, m_noEnd, separator}, main)),
+          m_view(m_live->window())
+    {
+    }
+    PipeRun& model() { return static_cast<LivePipeRun&>(*m_live).model; }
+    const PipeRunHandlers& handlers() { return static_cast<LivePipeRun&>(*m_live).handlers; }
+    WindowView& view() { return m_view; }
+
+private:
+    struct : ProgramEnd {
+        void endProgram() override {}
+    } m_noEnd; // a window opened from another never ends the program
+    std::unique_ptr<LiveWindow> m_live;
+    WindowView m_view;
+};
+
 PipeRunWidgetSessions::PipeRunWidgetSessions(std::uint64_t seed) : PipeRunSessions(seed) {}
 
 PipeRunWidgetSessions::~PipeRunWidgetSessions() = default;
 
 std::string PipeRunWidgetSessions::open(MemorySettingsStore& store, char separator, const Form1* main)
 {
-    m_live = std::make_unique<PipeRunWindow>(store, separator, main);
-    QObject::connect(m_live.get(), &PipeRunWindow::closed, [this] { windowClosed(); });
-    m_live->bringToFront();
+    m_live = std::make_unique<ShownPipeRun>(store, separator, main);
+    QObject::connect(&m_live->view(), &WindowView::closed, [this] { windowClosed(); });
+    m_live->view().show();
+    m_live->view().activateWindow();
     if (!QTest::qWaitForWindowActive(&m_live->view()))
         return "the window did not become active";
     return {};

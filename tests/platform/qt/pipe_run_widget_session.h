@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class PipeRunWindow;
+class ShownPipeRun;
 class QComboBox;
 class QWidget;
 
@@ -53,6 +53,6 @@ private:
     const Control* controlOf(const QWidget* widget);
     QPoint pointIn(const QWidget* widget);
 
-    std::unique_ptr<PipeRunWindow> m_live;
+    std::unique_ptr<ShownPipeRun> m_live;
     QComboBox* m_openList = nullptr; // the one whose list inOpenList() chooses in
 };

@@ -3,9 +3,12 @@
 // window's flow and DN, brought to the front when opened again, closed without
 // ending the program, and its report on the clipboard as another program reads it.
 #include "modes/pipe_run_report.h"
-#include "platform/qt/pipe_run_opener.h"
-#include "platform/qt/pipe_run_window.h"
-#include "tests/platform/qt/view_session.h"
+#include "platform/qt/program_end.h"
+#include "platform/qt/program_host.h"
+#include "platform/qt/settings_store.h"
+#include "platform/qt/window_view.h"
+#include "program/live_windows.h"
+#include "program/program.h"
 #include "tests/platform/qt/x11_clipboard.h"
 
 #include "pipe_run_check.h"
@@ -15,6 +18,10 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +69,38 @@ int shownPipeRunWindows()
     return shown;
 }
 
+// The program as it starts: its main window, shown by the program's host.
+struct ProgramRun {
+    explicit ProgramRun(const QString& configFolder)
+        : settings(configFolder), end(settings), program(settings, end, '.'), host(program),
+          form(static_cast<Form1&>(program.start(ProgramWindows().front()))), view(host.viewOf(form))
+    {
+    }
+
+    QWidget* widget(const char* name) const
+    {
+        auto* w = view->findChild<QWidget*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no widget %s", name);
+        return w;
+    }
+    // The open Pipe Run window and its view, or null.
+    LivePipeRun* pipeRun() const
+    {
+        const Window* open = program.find(*WindowEntryNamed("PipeRun"));
+        return open ? static_cast<LivePipeRun*>(program.live(*open)) : nullptr;
+    }
+    WindowView* pipeRunView() const { return pipeRun() ? host.viewOf(pipeRun()->model) : nullptr; }
+    void openPipeRun() { program.open(*WindowEntryNamed("PipeRun"), form); }
+
+    QtSettingsStore settings;
+    QtProgramEnd end;
+    Program program;
+    ProgramHost host;
+    Form1& form;
+    WindowView* view;
+};
+
 } // namespace
 
 class TestPipeRunOnX11 : public QObject {
@@ -72,14 +111,13 @@ private slots:
     {
         m_config = std::make_unique<QTemporaryDir>();
         QVERIFY(m_config->isValid());
-        m_main = std::make_unique<Session>(m_config->path());
-        m_opener = std::make_unique<PipeRunOpener>(m_main->settings, m_main->form, *m_main->view);
-        QVERIFY(QTest::qWaitForWindowActive(m_main->view.get(), kWindowManagerTime));
+        m_main = std::make_unique<ProgramRun>(m_config->path());
+        m_main->view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main->view, kWindowManagerTime));
     }
 
     void cleanup()
     {
-        m_opener.reset();
         m_main.reset();
     }
 
@@ -93,15 +131,15 @@ private slots:
     void everyFieldsMenuOpensItWithTheMainWindowsFlowAndDn()
     {
         QFETCH(QString, field);
-        Session& s = *m_main;
-        s.showMode("Command_Velocity");
-        auto* list = s.widget<QComboBox>("ComboDN_Velocity");
+        ProgramRun& s = *m_main;
+        static_cast<QPushButton*>(s.widget("Command_Velocity"))->click(); // its widgets are built as it shows
+        auto* list = static_cast<QComboBox*>(s.widget("ComboDN_Velocity"));
         QTest::mouseClick(list, Qt::LeftButton); // the drop-down opens: Home, Down, Down and Enter choose DN 25
         QTRY_VERIFY(list->view()->isVisible());
         for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
             QTest::keyClick(static_cast<QWidget*>(list->view()), key);
         QCOMPARE(list->currentText(), QStringLiteral("25"));
-        auto* flow = s.widget<QLineEdit>("ComboLPM_Velocity");
+        auto* flow = s.widget("ComboLPM_Velocity");
         QTest::mouseClick(flow, Qt::LeftButton);
         QTest::keyClick(flow, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(flow, QStringLiteral("33,5"));
@@ -120,36 +158,36 @@ private slots:
         QTest::mouseMove(menu->windowHandle(), at);
         QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, at);
 
-        PipeRunWindow* opened = m_opener->window();
+        WindowView* opened = s.pipeRunView();
         QVERIFY(opened);
-        QVERIFY(QTest::qWaitForWindowActive(&opened->view(), kWindowManagerTime));
+        QVERIFY(QTest::qWaitForWindowActive(opened, kWindowManagerTime));
         QCOMPARE(shownPipeRunWindows(), 1);
-        // The flow as the main window shows it, in l/min; DN 25 of the first series.
-        QCOMPARE(opened->view().findChild<QLineEdit*>(QStringLiteral("Flow1"))->text(), QStringLiteral("33,5"));
-        QVERIFY(opened->view().findChild<QComboBox*>(QStringLiteral("PipeSize"))->currentText().contains(
+        // The flow as the main window read it, in l/min; DN 25 of the first series.
+        QCOMPARE(opened->findChild<QLineEdit*>(QStringLiteral("Flow1"))->text(), QStringLiteral("33.5"));
+        QVERIFY(opened->findChild<QComboBox*>(QStringLiteral("PipeSize"))->currentText().contains(
             QStringLiteral("DN 25")));
         QCOMPARE(modelTexts(s.form), mainBefore);
     }
 
     void ctrlROpensItAndASecondOpenBringsTheOpenOneToTheFront()
     {
-        Session& s = *m_main;
+        ProgramRun& s = *m_main;
         QTest::keyClicks(s.widget("ComboLPM_DN"), QStringLiteral("120"));
         QTest::keyClick(s.view->windowHandle(), Qt::Key_R, Qt::ControlModifier);
-        PipeRunWindow* opened = m_opener->window();
+        WindowView* opened = s.pipeRunView();
         QVERIFY(opened);
-        QVERIFY(QTest::qWaitForWindowActive(&opened->view(), kWindowManagerTime));
-        auto* temperature = opened->view().findChild<QLineEdit*>(QStringLiteral("Temperature"));
+        QVERIFY(QTest::qWaitForWindowActive(opened, kWindowManagerTime));
+        auto* temperature = opened->findChild<QLineEdit*>(QStringLiteral("Temperature"));
         QTest::mouseClick(temperature, Qt::LeftButton);
         QTest::keyClick(temperature, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(temperature, QStringLiteral("70"));
 
         // The main window in front again: Ctrl+R there brings the open one back.
         s.view->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(s.view.get(), kWindowManagerTime));
+        QVERIFY(QTest::qWaitForWindowActive(s.view, kWindowManagerTime));
         QTest::keyClick(s.view->windowHandle(), Qt::Key_R, Qt::ControlModifier);
-        QCOMPARE(m_opener->window(), opened); // the same window, what was typed kept
-        QVERIFY(QTest::qWaitForWindowActive(&opened->view(), kWindowManagerTime));
+        QCOMPARE(s.pipeRunView(), opened); // the same window, what was typed kept
+        QVERIFY(QTest::qWaitForWindowActive(opened, kWindowManagerTime));
         QCOMPARE(shownPipeRunWindows(), 1);
         QCOMPARE(temperature->text(), QStringLiteral("70"));
         QCOMPARE(QApplication::focusWidget(), temperature);
@@ -165,20 +203,22 @@ private slots:
     void closingItLeavesTheProgramRunningAndKeepsItsSettings()
     {
         QFETCH(bool, closeBox);
-        Session& s = *m_main;
-        m_opener->open();
-        PipeRunWindow* opened = m_opener->window();
-        QVERIFY(QTest::qWaitForWindowActive(&opened->view(), kWindowManagerTime));
-        auto* length = opened->view().findChild<QLineEdit*>(QStringLiteral("Length"));
+        ProgramRun& s = *m_main;
+        s.openPipeRun();
+        WindowView* opened = s.pipeRunView();
+        QVERIFY(QTest::qWaitForWindowActive(opened, kWindowManagerTime));
+        auto* length = opened->findChild<QLineEdit*>(QStringLiteral("Length"));
         QTest::mouseClick(length, Qt::LeftButton);
         QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(length, QStringLiteral("42"));
+        const QPointer<WindowView> view = opened;
         if (closeBox)
-            opened->view().windowHandle()->close();
+            opened->windowHandle()->close();
         else
-            QTest::mouseClick(opened->view().findChild<QPushButton*>(QStringLiteral("Close")), Qt::LeftButton);
+            QTest::mouseClick(opened->findChild<QPushButton*>(QStringLiteral("Close")), Qt::LeftButton);
 
-        QTRY_VERIFY(!m_opener->window()); // taken down
+        QVERIFY(!s.pipeRun()); // closed
+        QTRY_VERIFY(view.isNull()); // taken down
         QCOMPARE(shownPipeRunWindows(), 0);
         QVERIFY(s.view->isVisible());
         QVERIFY(!s.form.ended());
@@ -190,42 +230,40 @@ private slots:
 
         // Opened again from the main window, once the window manager has given it the keyboard
         // back: a new window, with what the last one kept.
-        QVERIFY(QTest::qWaitForWindowActive(s.view.get(), kWindowManagerTime));
+        QVERIFY(QTest::qWaitForWindowActive(s.view, kWindowManagerTime));
         QTest::keyClick(s.view->windowHandle(), Qt::Key_R, Qt::ControlModifier);
-        QVERIFY(m_opener->window());
-        QVERIFY(QTest::qWaitForWindowActive(&m_opener->window()->view(), kWindowManagerTime));
-        QCOMPARE(m_opener->window()->view().findChild<QLineEdit*>(QStringLiteral("Length"))->text(),
-                 QStringLiteral("42"));
+        QVERIFY(s.pipeRunView());
+        QVERIFY(QTest::qWaitForWindowActive(s.pipeRunView(), kWindowManagerTime));
+        QCOMPARE(s.pipeRunView()->findChild<QLineEdit*>(QStringLiteral("Length"))->text(), QStringLiteral("42"));
     }
 
     void copyReportPutsTheReportOnTheClipboardOfOtherPrograms()
     {
         QTest::keyClicks(m_main->widget("ComboLPM_DN"), QStringLiteral("250"));
-        m_opener->open();
-        PipeRunWindow* opened = m_opener->window();
-        QVERIFY(QTest::qWaitForWindowActive(&opened->view(), kWindowManagerTime));
+        m_main->openPipeRun();
+        WindowView* opened = m_main->pipeRunView();
+        QVERIFY(QTest::qWaitForWindowActive(opened, kWindowManagerTime));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         QCOMPARE(ClipboardOfX(), QStringLiteral("before"));
         // From the keyboard: Shift+Tab from the first entry goes round to Close, once more to Copy report.
-        QTest::keyClick(opened->view().windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QTest::keyClick(opened->view().windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(opened->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(opened->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CopyReport"));
-        QTest::keyClick(opened->view().windowHandle(), Qt::Key_Space);
+        QTest::keyClick(opened->windowHandle(), Qt::Key_Space);
 
-        const PipeRunEntries entries = ShownPipeRunEntries(opened->model(), opened->handlers());
+        const PipeRunEntries entries = ShownPipeRunEntries(m_main->pipeRun()->model, m_main->pipeRun()->handlers);
         const QString report = QString::fromStdString(PipeRunReport(entries, CalculatePipeRun(entries)));
         const QString read = ClipboardOfX();
         QCOMPARE(read, report);
         QVERIFY(read.contains(QStringLiteral("250")));
         QVERIFY(read.contains(QString::fromUtf8("\u03a3K"))); // UTF-8 both ways
         QVERIFY(!read.contains(QLatin1Char('\r')));
-        QVERIFY(opened->view().isVisible()); // copying changes nothing else
+        QVERIFY(opened->isVisible()); // copying changes nothing else
     }
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
-    std::unique_ptr<Session> m_main;
-    std::unique_ptr<PipeRunOpener> m_opener;
+    std::unique_ptr<ProgramRun> m_main;
 };
 
 QTEST_MAIN(TestPipeRunOnX11)

@@ -75,10 +75,10 @@ PipeRunViewSessions::~PipeRunViewSessions() = default;
 
 std::string PipeRunViewSessions::open(MemorySettingsStore& store, char separator, const Form1* main)
 {
-    m_live = std::make_unique<PipeRunWindow>(store, separator, GetModuleHandleW(nullptr), main);
-    m_live->setClosedHandler([this] { windowClosed(); });
-    m_live->bringToFront();
-    m_driver = std::make_unique<PipeRunDriver>(*m_live);
+    m_live = std::make_unique<ShownPipeRun>(store, separator, main);
+    m_live->view().setClosedHandler([this] { windowClosed(); });
+    m_live->view().bringToFront();
+    m_driver = std::make_unique<PipeRunDriver>(m_live->model(), m_live->view());
     m_viewCheck = std::make_unique<ViewCheck>(*m_driver, m_live->model());
     return {};
 }

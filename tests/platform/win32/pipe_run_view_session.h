@@ -5,7 +5,7 @@
 #include <memory>
 
 class PipeRunDriver;
-class PipeRunWindow;
+class ShownPipeRun;
 class ViewCheck;
 
 // The Pipe Run window's random sessions (pipe_run_sessions.h) through the real
@@ -52,7 +52,7 @@ private:
     std::string contextMenu(const Control& field);
 
     // In the order they are built; taken down the other way.
-    std::unique_ptr<PipeRunWindow> m_live;
+    std::unique_ptr<ShownPipeRun> m_live;
     std::unique_ptr<PipeRunDriver> m_driver;
     std::unique_ptr<ViewCheck> m_viewCheck;
 };

@@ -15,7 +15,7 @@ namespace {
 const std::wstring kPipeRunItem = L"Pipe &Run\u2026\tCtrl+R";
 
 // What a person sees of the main window: every control's text and which mode shows.
-std::vector<std::wstring> mainShown(const WindowHarness& h)
+std::vector<std::wstring> mainShown(const MainWindowHarness& h)
 {
     std::vector<std::wstring> shown;
     for (const Control* control : h.form.controls())
@@ -71,14 +71,14 @@ TEST(PipeRunOpening, EachFieldsMenuOpensItWithTheMainWindowsFlowAndDiameter)
             expected.insert(expected.end(), {L"", kPipeRunItem});
             EXPECT_EQ(menu, expected);
         }
-        PipeRunWindow* opened = h.opener.window();
+        LivePipeRun* opened = h.pipeRun();
         ASSERT_NE(opened, nullptr);
-        EXPECT_EQ(GetForegroundWindow(), opened->view().handle());
-        EXPECT_EQ(opened->model().Flow1.text(), "100");
-        EXPECT_EQ(opened->model().PipeSize.text(), "DN 32");
+        EXPECT_EQ(GetForegroundWindow(), h.pipeRunView()->handle());
+        EXPECT_EQ(opened->model.Flow1.text(), "100");
+        EXPECT_EQ(opened->model.PipeSize.text(), "DN 32");
         // 100 l/min through EN 10255 DN 32's bore of 42.4 - 2 × 3.2 = 36.0 mm: 1.637 m/s.
-        EXPECT_EQ(opened->model().Velocity.text(), "1.64");
-        PipeRunDriver p(*opened);
+        EXPECT_EQ(opened->model.Velocity.text(), "1.64");
+        PipeRunDriver p(opened->model, *h.pipeRunView());
         EXPECT_EQ(CompareViewWithModel(p, p.model), "");
         EXPECT_EQ(mainShown(h), before) << "the main window changed";
         EXPECT_EQ(h.programEnd.ends, 0);
@@ -92,25 +92,25 @@ TEST(PipeRunOpening, CtrlROpensItAndAgainBringsTheOpenOneBack)
     h.type(L"3");  // 50 l/min
     const std::vector<std::wstring> before = mainShown(h);
     h.key('R', false, true, 0x12);
-    PipeRunWindow* first = h.opener.window();
+    LivePipeRun* first = h.pipeRun();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->model().Flow1.text(), "50.0");
+    EXPECT_EQ(first->model.Flow1.text(), "50.0");
     {
-        PipeRunDriver p(*first);
+        PipeRunDriver p(first->model, *h.pipeRunView());
         p.key(VK_TAB);
         p.key(VK_TAB);
         p.key(VK_TAB); // the m³/h field
         p.type(L"4");
     }
-    ASSERT_EQ(first->model().Flow2.text(), "4");
-    SetForegroundWindow(h.window->handle());
+    ASSERT_EQ(first->model.Flow2.text(), "4");
+    SetForegroundWindow(h.view().handle());
     h.pump();
     ASSERT_EQ(h.focused(), &h.form.ComboMPH_DN);
 
     h.key('R', false, true, 0x12);
-    EXPECT_EQ(h.opener.window(), first) << "a second window";
-    EXPECT_EQ(GetForegroundWindow(), first->view().handle());
-    EXPECT_EQ(first->model().Flow2.text(), "4") << "what was typed is kept";
+    EXPECT_EQ(h.pipeRun(), first) << "a second window";
+    EXPECT_EQ(GetForegroundWindow(), h.pipeRunView()->handle());
+    EXPECT_EQ(first->model.Flow2.text(), "4") << "what was typed is kept";
     EXPECT_EQ(mainShown(h), before) << "Ctrl+R typed into the main window or changed it";
     EXPECT_EQ(h.form.ComboMPH_DN.text(), "3");
 }
@@ -119,23 +119,23 @@ TEST(PipeRunOpening, ClosedItGoesAndTheMainWindowStays)
 {
     MainWindowHarness h;
     h.key('R', false, true, 0x12);
-    ASSERT_NE(h.opener.window(), nullptr);
-    HWND pipeRun = h.opener.window()->view().handle();
+    ASSERT_NE(h.pipeRun(), nullptr);
+    HWND pipeRun = h.pipeRunView()->handle();
     SendMessageW(pipeRun, WM_CLOSE, 0, 0); // its close box
     h.pump();
-    EXPECT_EQ(h.opener.window(), nullptr);
+    EXPECT_EQ(h.pipeRun(), nullptr);
     EXPECT_FALSE(IsWindow(pipeRun));
     EXPECT_EQ(h.programEnd.ends, 0);
-    EXPECT_TRUE(IsWindowVisible(h.window->handle()));
-    EXPECT_EQ(GetForegroundWindow(), h.window->handle());
+    EXPECT_TRUE(IsWindowVisible(h.view().handle()));
+    EXPECT_EQ(GetForegroundWindow(), h.view().handle());
     EXPECT_FALSE(h.memory.values["Orvandel/PipeRun/Left"].empty());
 
     // The main window still takes input, and opens a new one.
     h.type(L"100");
     EXPECT_EQ(h.text(h.form.ComboDN_DN), L"32");
     h.key('R', false, true, 0x12);
-    ASSERT_NE(h.opener.window(), nullptr);
-    EXPECT_EQ(h.opener.window()->model().PipeSize.text(), "DN 32");
+    ASSERT_NE(h.pipeRun(), nullptr);
+    EXPECT_EQ(h.pipeRun()->model.PipeSize.text(), "DN 32");
 }
 
 TEST(PipeRunOpening, EndingTheProgramStoresAnOpenPipeRunWindow)
@@ -144,15 +144,15 @@ TEST(PipeRunOpening, EndingTheProgramStoresAnOpenPipeRunWindow)
     {
         MainWindowHarness h(&kept);
         h.key('R', false, true, 0x12);
-        PipeRunDriver p(*h.opener.window());
+        PipeRunDriver p(h.pipeRun()->model, *h.pipeRunView());
         for (int i = 0; i < 5; ++i)
             p.key(VK_TAB); // the length
         p.type(L"42");
-        SetForegroundWindow(h.window->handle());
+        SetForegroundWindow(h.view().handle());
         h.pump();
         h.click(h.form.Exit);
         EXPECT_EQ(h.programEnd.ends, 1);
-    } // the program returns from its message loop: the opener goes first
+    } // the program returns from its message loop: the host goes first
     EXPECT_EQ(kept.values["Orvandel/PipeRun/Length"], "42");
     EXPECT_FALSE(kept.values["Orvandel/Settings/Left"].empty());
 }
