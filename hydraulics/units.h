@@ -31,7 +31,8 @@ inline constexpr double kKilogramsPerCubicMetreInPoundPerCubicFoot =
 // l/min and m³/h by the exact factor 60/1000, as the main window converts its
 // typed flows (core/pipe_flow.h), though it goes back as / 6 × 100, which can
 // differ in the last bit. Its rounded factors, 21.221 and 353.677, are those
-// between v·d² and each flow unit, not between the two units.
+// between v·d² and each flow unit, so its Flow mode's two results stand at
+// 16.6664 to one rather than 1000/60.
 double CubicMetresPerHourFromLitresPerMinute(double litresPerMinute); // × 60 / 1000
 double LitresPerMinuteFromCubicMetresPerHour(double cubicMetresPerHour); // × 1000 / 60
 
