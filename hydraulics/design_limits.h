@@ -1,7 +1,8 @@
 #pragma once
 
-// The limits a size must keep to for the smallest-size search, and the
-// defaults a new window starts with.
+// The limits a size must keep to for the smallest-size search, and where the
+// usual ones come from. The Pipe Run window's design writes the same numbers
+// as its fields' first texts (window/pipe_run_design.cpp); a test holds the two alike.
 
 struct DesignLimits {
     double velocity = 0;      // highest mean velocity, m/s

@@ -28,7 +28,11 @@ inline constexpr double kPascalsPerPsi = kKilogramsPerPound * kStandardGravity /
 inline constexpr double kKilogramsPerCubicMetreInPoundPerCubicFoot =
     kKilogramsPerPound / (kMetresPerFoot * kMetresPerFoot * kMetresPerFoot);
 
-// l/min and m³/h by the exact factor 60/1000 (not the main window's rounded one).
+// l/min and m³/h by the exact factor 60/1000, as the main window converts its
+// typed flows (core/pipe_flow.h), though it goes back as / 6 × 100, which can
+// differ in the last bit. Its rounded factors, 21.221 and 353.677, are those
+// between v·d² and each flow unit, so its Flow mode's two results stand at
+// 16.6664 to one rather than 1000/60.
 double CubicMetresPerHourFromLitresPerMinute(double litresPerMinute); // × 60 / 1000
 double LitresPerMinuteFromCubicMetresPerHour(double cubicMetresPerHour); // × 1000 / 60
 

@@ -130,7 +130,6 @@ private:
     Row* rowOf(const Control& field);
     const Row* rowOf(const Control& field) const;
     void describeRow(const Row& row);
-    void buildRows();
 
     SettingsStore& m_settings;
     char m_separator;

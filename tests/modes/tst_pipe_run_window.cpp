@@ -4,11 +4,14 @@
 #include "pipe_run_check.h"
 #include "pipe_run_fixture.h"
 
+#include "hydraulics/design_limits.h"
 #include "hydraulics/pipe_series.h"
 #include "modes/pipe_run_report.h"
 #include "window/memory_settings_store.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -36,6 +39,14 @@ TEST_F(PipeRunWindow, OpensReadyForAFlow)
     EXPECT_EQ(w.Status.caption(), "Enter the flow");
     for (const std::string& text : shownResults(w))
         EXPECT_EQ(text, "");
+}
+
+// The design writes its first limits as texts of its own; they must stay the
+// numbers whose sources hydraulics/design_limits.h gives.
+TEST_F(PipeRunWindow, OpensWithTheSourcedLimits)
+{
+    EXPECT_EQ(std::stod(w.VelocityLimit.text()), kDefaultVelocityLimit);
+    EXPECT_EQ(std::stod(w.LossLimit.text()), kDefaultLossLimit);
 }
 
 // The hand-worked DN 25 run: 2 m³/h typed in the second field, 70 °C, 30 m, ΣK 5.
