@@ -187,6 +187,13 @@ def check_series(probe, tables, worst):
             for key, table in (("od", outside), ("wall", wall), ("id", inside)):
                 if abs(row[key] - table[i]) > 1e-9:
                     worst.fail("%s NPS %s: %s %r, fluids %r" % (name, row["size"], key, row[key], table[i]), name)
+    # Copper type L has the copper tube sizes' outside diameters, which fluids
+    # holds for ASTM D2241's CTS pipe (1/2 to 2).
+    for row in compiled["Copper ASTM B88 type L"]["rows"]:
+        if nps_value(row["size"]) in fluids.piping.NPS_CTS_D2241:
+            want = fluids.piping.o_CTS_D2241[fluids.piping.NPS_CTS_D2241.index(nps_value(row["size"]))]
+            if abs(row["od"] - want) > 1e-9:
+                worst.fail("Copper ASTM B88 type L %s: od %r, fluids CTS %r" % (row["size"], row["od"], want), "CTS")
     return series_names
 
 
