@@ -260,16 +260,19 @@ def check_window(probe, tables, series_names, count, rng, worst):
                 worst.fail("report line %r, expected %s" % (g, _describe(w)), case)
         if len(report) != len(_report_lines(state, table, got)) + 1:
             worst.fail("report lines %r" % report[1:], case)
-        for key in (got[0].split()[-1] if got[0] != "-" else got[-1], state["units"], state["mark"],
-                    state["flow_unit"], "chosen" if state["size"] != "smallest" else "smallest"):
+        keys = [state["units"], "mark '%s'" % state["mark"], state["flow_unit"],
+                "chosen" if state["size"] != "smallest" else "smallest"]
+        keys += ["refused: " + got[0].split()[1], "refused " + got[0].split()[0]] if got[0] != "-" else [got[-1]]
+        for key in keys:
             seen[key] = seen.get(key, 0) + 1
     _check_sizes(lines, size_lines, tables, series_names, worst)
     if next(lines, None) is not None:
         worst.fail("the window probe printed more than was asked", "window")
 
-    print("%d window states: %s" % (count, ", ".join("%s %d" % kv for kv in sorted(seen.items()))))
-    needed = ["empty", "not-a-number", "below-zero", "out-of-range", "si", "us", ".", ",", "l/min", "m3/h", "gpm",
-              "chosen", "smallest", "Within limits", "Within limits (no flow)", "Velocity over the limit",
+    print("%d window states: %s" % (count, "; ".join("%s %d" % kv for kv in sorted(seen.items()))))
+    needed = ["refused: " + fault for fault in ("empty", "not-a-number", "below-zero", "out-of-range")]
+    needed += ["refused " + entry for entry in ORDER]
+    needed += ["si", "us", "mark '.'", "mark ','", "l/min", "m3/h", "gpm", "chosen", "smallest", "Within limits", "Within limits (no flow)", "Velocity over the limit",
               "Loss over the limit", "Velocity and loss over the limits",
               "No size of this series is within the limits: the largest is shown"]
     missing = [key for key in needed if not seen.get(key)]
