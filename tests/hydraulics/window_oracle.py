@@ -115,8 +115,8 @@ def expect(state, table, cache, decided=None):
     for entry in ORDER:
         text = state["texts"][entry]
         if entry not in decided and near_range_end(entry, text, units, mark, flow_unit):
-            return [outcome for accepted in (True, False)
-                    for outcome in expect(state, table, cache, dict(decided, **{entry: accepted}))]
+            branches = [expect(state, table, cache, dict(decided, **{entry: accepted})) for accepted in (True, False)]
+            return branches[0] + branches[1] if all(branches) else []
         si[entry], fault = check_entry(entry, text, units, mark, flow_unit)
         if entry in decided:
             si[entry] = read_value(entry, text, units, mark, flow_unit)
