@@ -15,7 +15,10 @@ at least 10,000 pipe runs over every series, flows from laminar to fully
 rough, temperatures over 0-150 °C. Fails with the worst case of every
 quantity that is out of tolerance.
 
-Usage: differential_test.py PROBE SOURCE_DIR [CASES]
+With --window-probe=PIPE_RUN_WINDOW_PROBE, as many Pipe Run window states
+as pipe runs go to window_oracle.py.
+
+Usage: differential_test.py PROBE SOURCE_DIR [CASES] [--window-probe=PATH]
 """
 
 import math
@@ -25,14 +28,15 @@ import re
 import subprocess
 import sys
 import time
-from decimal import ROUND_HALF_UP, Decimal, getcontext
+from decimal import Decimal
 from fractions import Fraction
 
 import fluids
 import fluids.piping
 from iapws import IAPWS97
 
-getcontext().prec = 200
+import window_oracle
+from reference import expected_texts, near_regime_bound, regime_of, run, size_label, water_at
 
 # Relative tolerances. Water and friction as the library promises; the rest
 # follow from them: Re carries ρ and μ, R and Δp carry f (whose slope in Re is
@@ -41,10 +45,6 @@ TOLERANCE = {
     "rho": 1e-9, "mu": 1e-9, "friction": 1e-9,
     "v": 1e-12, "re": 3e-9, "f": 4e-9, "r": 6e-9, "dp": 6e-9, "head": 7e-9,
 }
-
-G = 9.80665
-PSI = 0.45359237 * 9.80665 / (0.0254 * 0.0254)
-POUND_PER_CUBIC_FOOT = 0.45359237 / (0.3048 * 0.3048 * 0.3048)
 
 
 # ----------------------------------------------------------------------------
@@ -85,48 +85,6 @@ def nps_value(text):
     if "/" in whole:
         return float(Fraction(whole))
     return float(int(whole) + (Fraction(fraction) if fraction else 0))
-
-
-# ----------------------------------------------------------------------------
-# Result texts, formatted independently: the shortest round-trip digits of
-# the value (repr) rounded half away from zero by the decimal module.
-
-def fixed_text(value, decimals, separator):
-    if not math.isfinite(value):
-        return ""
-    q = Decimal(repr(value)).quantize(Decimal(1).scaleb(-decimals), rounding=ROUND_HALF_UP)
-    text = format(q, "f")
-    if q == 0:
-        text = text.lstrip("-")
-    return text.replace(".", ",") if separator == "," else text
-
-
-def significant_text(value, figures, separator):
-    if not math.isfinite(value):
-        return ""
-    d = Decimal(repr(value))
-    if d == 0:
-        return "0"
-    lead = d.adjusted()
-    q = d.quantize(Decimal(1).scaleb(lead - figures + 1), rounding=ROUND_HALF_UP)
-    if q.adjusted() > lead:  # 999.5 -> 1000: one place fewer
-        q = d.quantize(Decimal(1).scaleb(lead - figures + 2), rounding=ROUND_HALF_UP)
-    text = format(q, "f")
-    return text.replace(".", ",") if separator == "," else text
-
-
-def expected_texts(size, units, separator):
-    """The nine texts of one size from the probe's own numbers, as the window shows them."""
-    d, v, re_, f, r, dp, head, rho, mu = (size[k] for k in ("d", "v", "re", "f", "r", "dp", "head", "rho", "mu"))
-    if units == "si":
-        return [fixed_text(d, 1, separator), fixed_text(v, 2, separator), significant_text(re_, 3, separator),
-                significant_text(f, 3, separator), fixed_text(r, 0, separator), fixed_text(dp, 2, separator),
-                fixed_text(head, 2, separator), fixed_text(rho, 1, separator), significant_text(mu * 1000, 3, separator)]
-    return [fixed_text(d / 25.4, 3, separator), fixed_text(v / 0.3048, 2, separator),
-            significant_text(re_, 3, separator), significant_text(f, 3, separator),
-            fixed_text(r / (rho * G) * 100, 2, separator), fixed_text(dp * 1000 / PSI, 2, separator),
-            fixed_text(head / 0.3048, 2, separator), fixed_text(rho / POUND_PER_CUBIC_FOOT, 2, separator),
-            significant_text(mu * 1000, 3, separator)]
 
 
 def text_unit(text, figures=None):
@@ -206,14 +164,7 @@ def check_series(probe, tables, worst):
             for key in ("size", "dn", "od", "wall", "id"):
                 if row[key] != want[key]:
                     worst.fail("%s: %s is %r, the data file says %r" % (case, key, row[key], want[key]), case)
-            style = table["header"]["label"]
-            if style == "DN":
-                label = "DN %d" % want["dn"]
-            elif style == "NPS":
-                label = "%s (DN %d)" % (want["size"], want["dn"])
-            else:
-                label = "%s \u00d7 %s" % (format(Decimal(repr(want["od"])).normalize(), "f"),
-                                         fixed_text(want["wall"], 1, "."))
+            label = size_label(table["header"]["label"], want, ".")
             if row["label"] != label or row["label_comma"] != label.replace(".", ","):
                 worst.fail("%s: label %r, expected %r" % (case, row["label"], label), case)
         bores = [r["id"] for r in got["rows"]]
@@ -236,6 +187,13 @@ def check_series(probe, tables, worst):
             for key, table in (("od", outside), ("wall", wall), ("id", inside)):
                 if abs(row[key] - table[i]) > 1e-9:
                     worst.fail("%s NPS %s: %s %r, fluids %r" % (name, row["size"], key, row[key], table[i]), name)
+    # Copper type L has the copper tube sizes' outside diameters, which fluids
+    # holds for ASTM D2241's CTS pipe (1/2 to 2).
+    for row in compiled["Copper ASTM B88 type L"]["rows"]:
+        if nps_value(row["size"]) in fluids.piping.NPS_CTS_D2241:
+            want = fluids.piping.o_CTS_D2241[fluids.piping.NPS_CTS_D2241.index(nps_value(row["size"]))]
+            if abs(row["od"] - want) > 1e-9:
+                worst.fail("Copper ASTM B88 type L %s: od %r, fluids CTS %r" % (row["size"], row["od"], want), "CTS")
     return series_names
 
 
@@ -247,14 +205,6 @@ def check_water(probe, rng, worst):
         ref = IAPWS97(T=t + 273.15, P=0.5)
         worst.note("rho", got["rho"], ref.rho, "water %r °C" % t)
         worst.note("mu", got["mu"], ref.mu, "water %r °C" % t)
-
-
-def regime_of(re_):
-    if not re_ > 0:
-        return "none"
-    if re_ < 2040:
-        return "laminar"
-    return "transitional" if re_ < 4000 else "turbulent"
 
 
 def check_friction(probe, rng, worst):
@@ -271,13 +221,6 @@ def check_friction(probe, rng, worst):
         worst.note("friction", got["f"], fluids.friction_factor(re_, e), case)
         if got["regime"] != regime_of(re_):
             worst.fail("regime %s, expected %s" % (got["regime"], regime_of(re_)), case)
-
-
-def water_at(t, cache):
-    if t not in cache:
-        w = IAPWS97(T=t + 273.15, P=0.5)
-        cache[t] = (w.rho, w.mu)
-    return cache[t]
 
 
 def random_run(rng, series_index, table, water_cache):
@@ -337,21 +280,15 @@ def check_runs(probe, tables, series_names, count, rng, worst):
             size.update(rho=water["rho"], mu=water["mu"])
             texts = {units: re.findall(r'"([^"]*)"', next(lines)) for units in ("si", "us")}
             d = row["id"]
-            dm = d / 1000
-            v = flow / (math.pi * dm * dm / 4)
-            re_ = rho * v * dm / mu
             e = roughness / d
-            f = fluids.friction_factor(re_, e) if re_ > 0 else 0.0
-            q = rho * v * v / 2
-            r = f / dm * q
-            dp = r * length + k * q
-            head = dp / (rho * G)
+            ref = run(flow, d, roughness, length, k, rho, mu)
+            v, re_, f, r, dp, head = (ref[key] for key in ("v", "re", "f", "r", "dp", "head"))
             where = "%s, size %s" % (case, row["size"])
             if size["d"] != d:
                 worst.fail("inside diameter %r, table %r" % (size["d"], d), where)
             worst.note("v", size["v"], v, where)
             worst.note("re", size["re"], re_, where)
-            near_boundary = any(abs(re_ - b) <= 1e-8 * b for b in (2040, 4000))
+            near_boundary = near_regime_bound(re_)
             if size["regime"] != regime_of(re_) and not near_boundary:
                 worst.fail("regime %s, expected %s" % (size["regime"], regime_of(re_)), where)
             regimes[size["regime"]] += 1
@@ -397,8 +334,10 @@ def check_runs(probe, tables, series_names, count, rng, worst):
 
 
 def main():
-    probe, source_dir = sys.argv[1], sys.argv[2]
-    count = int(sys.argv[3]) if len(sys.argv) > 3 else 10000
+    window_probe = [a.partition("=")[2] for a in sys.argv[1:] if a.startswith("--window-probe=")]
+    args = [a for a in sys.argv[1:] if not a.startswith("--window-probe=")]
+    probe, source_dir = args[0], args[1]
+    count = int(args[2]) if len(args) > 2 else 10000
     seed = int(os.environ.get("HYDRAULICS_SEED", time.time_ns() % 2**32))
     print("seed %d (HYDRAULICS_SEED=%d repeats this run)" % (seed, seed))
     rng = random.Random(seed)
@@ -410,6 +349,8 @@ def main():
     check_water(probe, rng, worst)
     check_friction(probe, rng, worst)
     regimes, fully_rough, texts, borderline = check_runs(probe, tables, series_names, count, rng, worst)
+    if window_probe:
+        window_oracle.check_window(window_probe[0], tables, series_names, count, rng, worst)
 
     print("%d runs over %d series, %d sizes: %s; %d fully rough (Re > 1e6, eD > 0.01); %d texts"
           % (count, len(series_names), sum(regimes.values()),
