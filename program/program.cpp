@@ -16,7 +16,7 @@ Window& Program::start(const WindowEntry& entry)
 {
     if (!m_open.empty())
         return m_open.front().live->window();
-    return add(entry, nullptr);
+    return add(entry, nullptr, nullptr);
 }
 
 Window& Program::open(const WindowEntry& entry, const Window& from)
@@ -27,12 +27,12 @@ Window& Program::open(const WindowEntry& entry, const Window& from)
         return *open;
     }
     const Open* opener = openOf(from);
-    return add(entry, opener ? &opener->live->window() : nullptr);
+    return add(entry, &from, opener ? &opener->live->window() : nullptr);
 }
 
-Window& Program::add(const WindowEntry& entry, Window* from)
+Window& Program::add(const WindowEntry& entry, const Window* carriedFrom, Window* from)
 {
-    m_open.push_back({&entry, entry.open(m_context, from), from});
+    m_open.push_back({&entry, entry.open(m_context, carriedFrom), from});
     Window& window = m_open.back().live->window();
     addCommands(window, entry);
     if (m_observer)

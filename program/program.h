@@ -66,7 +66,9 @@ private:
         Window* from;
     };
 
-    Window& add(const WindowEntry& entry, Window* from);
+    // `from` is where it came from while that is open in the program; it
+    // carries over from `carriedFrom`.
+    Window& add(const WindowEntry& entry, const Window* carriedFrom, Window* from);
     void addCommands(Window& window, const WindowEntry& entry);
     const Open* openOf(const Window& window) const;
 
