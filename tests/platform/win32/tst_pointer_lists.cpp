@@ -1,7 +1,8 @@
 // The lists of both windows chosen from with the real pointer: an item
 // clicked in the open list is chosen, whatever order the list tells of its
 // acceptance, its closing and the change in; a list left by a click elsewhere
-// shows the model's choice.
+// shows the model's choice, as does a list whose choice the model refuses.
+#include "material_window.h"
 #include "pipe_run_driver.h"
 #include "pointer_input.h"
 #include "view_check.h"
@@ -87,4 +88,21 @@ TEST(PointerLists, AListLeftByAClickElsewhereShowsTheModelsChoice)
         EXPECT_EQ(list.listIndex(), chosen);
         EXPECT_EQ(CompareViewWithModel(d, model), "");
     });
+}
+
+TEST(PointerLists, AChoiceTheModelRefusesShowsTheModelsChoice)
+{
+    MaterialDriver d;
+    Chooser& material = d.model.material;
+    material.Click.bind([&] { // no PE-X for this run: steel instead
+        if (material.listIndex() == 2)
+            material.setListIndex(0);
+    });
+    HWND box = d.handle(material);
+    ASSERT_EQ(openByPointer(d, material), (std::vector<int>{0, 1, 2}));
+    PointerClickAt(ItemMiddle(box, 2));
+    ASSERT_TRUE(d.pumpUntil([&] { return !ListOpen(box); })) << "the click on an item left the list open";
+    EXPECT_EQ(material.listIndex(), 0);
+    EXPECT_EQ(SendMessageW(box, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(CompareViewWithModel(d, d.model), "");
 }
