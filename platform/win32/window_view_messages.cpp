@@ -33,11 +33,14 @@ void WindowView::handleCommand(HWND from, WORD code)
             m_model.type(static_cast<EntryField&>(control), Narrow(WindowText(from)));
         break;
     case ControlKind::Chooser:
-        if (code == CBN_SELCHANGE) {
+        // An item clicked in the open list is accepted (SELENDOK) before the
+        // list closes; SELCHANGE may come before or after CLOSEUP, so the
+        // choice is taken on acceptance, and a later SELCHANGE finds it taken.
+        if (code == CBN_SELCHANGE || code == CBN_SELENDOK) {
             auto& chooser = static_cast<Chooser&>(control);
             m_model.choose(chooser, static_cast<int>(SendMessageW(from, CB_GETCURSEL, 0, 0)));
             controlChanged(chooser); // shows the model's choice should it have refused this one
-        } else if (code == CBN_CLOSEUP) {
+        } else if (code == CBN_SELENDCANCEL || code == CBN_CLOSEUP) {
             // An open list follows the pointer; closed without a choice
             // (Escape, a click elsewhere) it may keep the item last pointed at.
             controlChanged(control);

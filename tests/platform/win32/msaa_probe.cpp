@@ -6,17 +6,23 @@
 //                                           raised meanwhile by any of the program's windows,
 //                                           each with the object's facts as `tree` prints them
 //   msaa_probe [-w CAPTION] where NAME      the screen position of the middle of the object so named
+//   msaa_probe [-w CAPTION] item TEXT       the screen position of the middle of the item TEXT,
+//                                           wholly in sight in the program's open drop-down list
+//   msaa_probe [-w CAPTION] closed          whether the program's drop-down lists are all closed
 //   msaa_probe foreground                   the caption of the window in the foreground
 // The program's window is its window with CAPTION ("Pipe Run"), else the first
 // of its windows. Exits non-zero when the window or its accessible object
-// cannot be reached.
+// cannot be reached, and `item` and `closed` when what they wait for has not
+// come within seconds.
 #include <windows.h>
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -204,6 +210,65 @@ void CALLBACK onEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG
     std::fflush(stdout);
 }
 
+// The program's open drop-down list (the list box the system shows for it), or null.
+HWND openList(HWND top)
+{
+    struct Search {
+        DWORD process;
+        HWND found;
+    } search{0, nullptr};
+    GetWindowThreadProcessId(top, &search.process);
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            wchar_t name[32] = {};
+            GetClassNameW(window, name, 32);
+            if (process == s.process && IsWindowVisible(window) && std::wcscmp(name, L"ComboLBox") == 0)
+                s.found = window;
+            return s.found == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The screen middle of the item `text` wholly in sight in the open list.
+bool itemMiddle(HWND list, const std::wstring& text, POINT& middle)
+{
+    RECT client;
+    GetClientRect(list, &client);
+    const auto count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    for (int row = 0; row < count; ++row) {
+        const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
+        if (length < 0 || length > 256)
+            continue;
+        std::wstring item(static_cast<std::size_t>(length) + 1, L'\0');
+        const LRESULT read = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(item.data()));
+        item.resize(static_cast<std::size_t>(std::max<LRESULT>(0, read)));
+        RECT r{};
+        if (item != text ||
+            SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r)) == LB_ERR ||
+            r.top < 0 || r.bottom > client.bottom)
+            continue;
+        middle = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ClientToScreen(list, &middle);
+        return true;
+    }
+    return false;
+}
+
+// Asks `answered` every tenth of a second until it answers yes, for five seconds at most.
+template <typename Answer> bool waitFor(Answer answered)
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (answered())
+            return true;
+        Sleep(100);
+    }
+    return false;
+}
+
 std::wstring wide(const char* utf8)
 {
     std::wstring out(std::strlen(utf8) + 1, L'\0');
@@ -235,6 +300,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no program window\n");
         return 2;
     }
+    if (mode == "item" && argc > 2) {
+        POINT middle{};
+        const std::wstring text = wide(argv[2]);
+        if (!waitFor([&] { HWND list = openList(top); return list && itemMiddle(list, text, middle); })) {
+            std::fprintf(stderr, "no open list with the item in sight\n");
+            return 4;
+        }
+        std::printf("%ld %ld\n", middle.x, middle.y);
+        return 0;
+    }
+    if (mode == "closed")
+        return waitFor([&] { return openList(top) == nullptr; }) ? 0 : 4;
     if (mode == "events") {
         DWORD process = 0;
         GetWindowThreadProcessId(top, &process);

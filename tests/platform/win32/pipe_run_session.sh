@@ -3,9 +3,10 @@
 # window of the real orvandel.exe, driven with the X keyboard and mouse on a
 # desktop with a window manager. It is opened from a main-window field's menu
 # and with Ctrl+R, read by a screen reader from another process (every field
-# with its name, unit and value, the status's and names' change events),
-# copied from by another Windows process, closed while the program goes on,
-# stored when the program ends, and started alone with --pipe-run.
+# with its name, unit and value, the status's and names' change events), its
+# units chosen with the X pointer in the open list, copied from by another
+# Windows process, closed while the program goes on, stored when the program
+# ends, and started alone with --pipe-run.
 
 source tests/platform/win32/probe_helpers.sh
 clipboard_probe_exe=$root/tree/tests/platform/win32/clipboard_probe.exe
@@ -148,6 +149,18 @@ combo box | Units | US customary | focusable focused
 LINES
   grep -q '^name: Loss per 100 feet, feet of head per 100 feet, result' "$work/events" ||
     fail "no name change for the loss per 100 feet; heard: $(cat "$work/events")"
+
+  # The X pointer: the units' list opened with a click and an item clicked in it, both ways.
+  pick -w "Pipe Run" Units SI
+  pipe_run_tree "clicking SI in the open units list" <<'LINES'
+combo box | Units | SI | focusable focused
+text | Length, metres | 30 | focusable
+LINES
+  pick -w "Pipe Run" Units "US customary"
+  pipe_run_tree "clicking US customary in the open units list" <<'LINES'
+combo box | Units | US customary | focusable focused
+text | Length, feet | 98.4252 | focusable
+LINES
 
   # Close: the window goes, the program and the main window stay.
   press Tab Tab Return # Copy report, Close, pressed

@@ -1,11 +1,13 @@
 #include "pipe_run_view_session.h"
 
 #include "pipe_run_driver.h"
+#include "pointer_input.h"
 #include "view_check.h"
 
 #include "platform/win32/utf.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,15 +60,6 @@ bool menuOpen()
     return menu && IsWindowVisible(menu);
 }
 
-// The list box of a drop-down list.
-HWND listOf(HWND box)
-{
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof info;
-    GetComboBoxInfo(box, &info);
-    return info.hwndList;
-}
-
 } // namespace
 
 PipeRunViewSessions::PipeRunViewSessions(std::uint64_t seed) : PipeRunSessions(seed) {}
@@ -105,6 +98,8 @@ std::string PipeRunViewSessions::viewProblem()
 {
     if (menuOpen())
         return "a menu is still open";
+    if (const auto [list, row] = std::exchange(m_clicked, {}); list && list->listIndex() != row)
+        return list->name() + " holds item " + std::to_string(list->listIndex()) + ", not the item clicked";
     return m_viewCheck->compare();
 }
 
@@ -189,11 +184,15 @@ std::string PipeRunViewSessions::mouse()
     }
     if (target.kind() == ControlKind::Button)
         expectReport(target.role() != Role::ClosesWindow);
-    m_driver->click(target);
-    std::string words = "clicked " + target.name();
-    if (target.kind() == ControlKind::Chooser)
-        words += inOpenList(target, 7, true);
-    return words;
+    if (target.kind() != ControlKind::Chooser) {
+        m_driver->click(target);
+        return "clicked " + target.name();
+    }
+    // A list is opened with the real pointer, which the list then follows.
+    HWND box = m_driver->handle(target);
+    PointerClickAt(ScreenMiddle(box));
+    m_driver->pumpUntil([box] { return ListOpen(box); });
+    return "clicked " + target.name() + inOpenList(target, 7, true);
 }
 
 std::string PipeRunViewSessions::contextMenu(const Control& field)
@@ -223,10 +222,7 @@ std::string PipeRunViewSessions::contextMenu(const Control& field)
     return words;
 }
 
-bool PipeRunViewSessions::listOpen(const Control& chooser)
-{
-    return SendMessageW(m_driver->handle(chooser), CB_GETDROPPEDSTATE, 0, 0) != 0;
-}
+bool PipeRunViewSessions::listOpen(const Control& chooser) { return ListOpen(m_driver->handle(chooser)); }
 
 std::string PipeRunViewSessions::pressListKey()
 {
@@ -241,30 +237,17 @@ void PipeRunViewSessions::pressListEnter() { m_driver->key(VK_RETURN, false, fal
 
 std::vector<int> PipeRunViewSessions::itemsInSight(const Control& chooser)
 {
-    HWND list = listOf(m_driver->handle(chooser));
-    RECT client;
-    GetClientRect(list, &client);
-    std::vector<int> rows;
-    const auto count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-    for (int row = 0; row < count; ++row) {
-        RECT item;
-        if (SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)) != LB_ERR &&
-            item.top >= 0 && item.bottom <= client.bottom)
-            rows.push_back(row);
-    }
-    return rows;
+    return RowsInSight(m_driver->handle(chooser));
 }
 
+// With the real pointer: a click on the item chooses it, whatever order the
+// list's notifications come in.
 void PipeRunViewSessions::clickItem(const Control& chooser, int row, const std::vector<int>&)
 {
-    HWND list = listOf(m_driver->handle(chooser));
-    RECT item;
-    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
-    PostMessageW(list, WM_MOUSEMOVE, 0, at);
-    PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageW(list, WM_LBUTTONUP, 0, at);
-    m_driver->pump();
+    HWND box = m_driver->handle(chooser);
+    PointerClickAt(ItemMiddle(box, row));
+    m_driver->pumpUntil([box] { return !ListOpen(box); });
+    m_clicked = {static_cast<const ListControl*>(&chooser), row};
 }
 
 std::string PipeRunViewSessions::wheel()

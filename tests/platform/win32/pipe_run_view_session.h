@@ -3,7 +3,9 @@
 #include "pipe_run_sessions.h"
 
 #include <memory>
+#include <utility>
 
+class ListControl;
 class PipeRunDriver;
 class ShownPipeRun;
 class ViewCheck;
@@ -11,8 +13,10 @@ class ViewCheck;
 // The Pipe Run window's random sessions (pipe_run_sessions.h) through the real
 // Win32 controls: every action is the messages a person's key, click,
 // double-click, right-click (and a choice in its menu), wheel turn or move of
-// the window causes; after each, every control is compared with the model
-// (texts, lists, places, what a screen reader reads, warnings, the focus).
+// the window causes, and a list is opened and an item clicked in it with the
+// real pointer; after each, every control is compared with the model (texts,
+// lists, places, what a screen reader reads, warnings, the focus), and an
+// item clicked must be the list's choice.
 class PipeRunViewSessions : public PipeRunSessions {
 public:
     explicit PipeRunViewSessions(std::uint64_t seed);
@@ -55,4 +59,6 @@ private:
     std::unique_ptr<ShownPipeRun> m_live;
     std::unique_ptr<PipeRunDriver> m_driver;
     std::unique_ptr<ViewCheck> m_viewCheck;
+    // The list and the item last clicked in it, until the next check.
+    std::pair<const ListControl*, int> m_clicked{};
 };

@@ -11,6 +11,19 @@ fail() { echo "screen reader: $*" >&2; failed=1; }
 press() { timeout 20 xdotool key --delay 100 "$@" || fail "keys $* not sent"; sleep 0.4; }
 typed() { timeout 20 xdotool type --delay 100 "$1" || fail "'$1' not typed"; sleep 0.5; }
 right_click() { timeout 10 xdotool mousemove "$1" "$2" click 3 || fail "no right-click at '$1 $2'"; sleep 0.6; }
+# pick [-w CAPTION] LIST ITEM: with the X pointer, a click on the list so
+# named opens it and a click on its item ITEM, in sight, chooses it; returns
+# once the list has closed.
+pick() {
+  local window=() at
+  if [ "$1" = -w ]; then window=(-w "$2"); shift 2; fi
+  at=$(probe "${window[@]}" where "$1" | head -n 1)
+  [ -n "$at" ] || { fail "no list named '$1' to click"; return 0; }
+  timeout 10 xdotool mousemove $at click 1 || fail "no click on the list '$1'"
+  at=$(probe "${window[@]}" item "$2") || { fail "a click on '$1' opened no list with '$2' in sight: $at"; return 0; }
+  timeout 10 xdotool mousemove $at click 1 || fail "no click on '$2' in the list '$1'"
+  probe "${window[@]}" closed || fail "a click on '$2' left the list '$1' open"
+}
 # listen SECONDS: the probe hears the program's events for SECONDS, in the
 # background ($events), once it says it listens; heard: waits for it and
 # leaves what it heard in $work/events.

@@ -1,8 +1,9 @@
 # Sourced by scripts/test-windows.sh (which provides step, $root, $work, $exe,
 # $failed, $program and the display): drives the real orvandel.exe with the X
-# keyboard and mouse through all three modes and, after each step, reads what
-# a screen reader reads: the MSAA tree of the running program, from another
-# process (msaa_probe.exe), and the clipboard through xclip.
+# keyboard and mouse through all three modes (a diameter chosen with the X
+# pointer in the open list) and, after each step, reads what a screen reader
+# reads: the MSAA tree of the running program, from another process
+# (msaa_probe.exe), and the clipboard through xclip.
 
 source tests/platform/win32/probe_helpers.sh
 
@@ -79,6 +80,14 @@ text | Flow, cubic metres per hour, result | 5.79 | read-only
 combo box | Nominal Diameter | 32 | focusable
 text | Velocity, metres per second | 2 | focusable focused
 LINES
+
+  # The X pointer: a click opens the diameters' list, a click on 50 in it chooses it.
+  pick "Nominal Diameter" 50
+  expect_tree "clicking 50 in the open list" <<'LINES'
+combo box | Nominal Diameter | 50 | focusable focused
+text | Flow, litres per minute, result | 235.62 | read-only
+LINES
+  press Tab # back to the velocity
 
   listen 5
   press shift+Tab End # the chooser's last diameter

@@ -2,10 +2,9 @@
 // are: a list of its own items, a written number, a bold button that is no
 // mode button, names from the spoken name or the caption label, and a client
 // area the controls need.
-#include "window_harness.h"
+#include "material_window.h"
 
 #include "platform/win32/dpi.h"
-#include "window/window.h"
 
 #include <gtest/gtest.h>
 
@@ -16,42 +15,6 @@
 #include <vector>
 
 namespace {
-
-const Font kFont{"Arial", 9.75};
-const Font kBold{"Arial", 9.75, true};
-
-// Designed 600 twips square, far less than its controls need.
-class MaterialWindow : public Window {
-public:
-    MaterialWindow()
-        : Window("MaterialWindow", "Material", kFont),
-          box(m_view, "box", "Pipe", {120, 120, 3000, 1500}, kFont),
-          caption(m_view, &box, "caption", "Material:", {120, 360, 1200, 300}, kFont),
-          material(m_view, &box, "material", {"Steel", "Copper", "PE-X"}, {1440, 360, 1200, 360}, kFont,
-                   {"", &caption}),
-          wallCaption(m_view, &box, "wallCaption", "Wall:", {120, 840, 1200, 300}, kFont),
-          wall(m_view, &box, "wall", "2.5", {1440, 840, 900, 300}, kFont, Alignment::Left,
-               {"Wall thickness, millimetres", &wallCaption, Role::WrittenNumber}),
-          apply(m_view, nullptr, "apply", "Apply", {3300, 2000, 900, 375}, kBold)
-    {
-        m_geometry = {0, 0, 600, 600};
-        setContents({&box, &apply}, {&material, &apply});
-    }
-
-    Frame box;
-    Label caption;
-    Chooser material;
-    Label wallCaption;
-    Label wall;
-    Button apply;
-};
-
-class MaterialDriver : public ViewDriver {
-public:
-    MaterialDriver() { open(model); }
-    ~MaterialDriver() override { close(); }
-    MaterialWindow model;
-};
 
 // The windows a name change was announced for, by an event hook in this thread.
 std::vector<HWND> renamed;

@@ -65,9 +65,11 @@ std::string compareText(const ViewDriver& d, const Control& c)
 std::string compareLook(const ViewDriver& d, const Control& c)
 {
     HWND h = d.handle(c);
-    const bool shown = c.role() == Role::Warning ? !c.displayText().empty()
-                       : c.kind() == ControlKind::Frame ? static_cast<const Frame&>(c).isVisible()
-                                                        : true;
+    bool shown = c.role() == Role::Warning ? !c.displayText().empty()
+                 : c.kind() == ControlKind::Frame ? static_cast<const Frame&>(c).isVisible()
+                                                  : true;
+    for (const Frame* frame = c.frame(); frame && shown; frame = frame->frame())
+        shown = frame->isVisible(); // a hidden frame hides what it holds
     if ((IsWindowVisible(h) != FALSE) != (shown && IsWindowVisible(d.view().handle())))
         return shown ? "is hidden" : "shows";
     if (c.role() == Role::Warning && fontOf(h).lfWeight < FW_BOLD)

@@ -119,6 +119,22 @@ void ViewDriver::pump()
     }
 }
 
+bool ViewDriver::pumpUntil(const std::function<bool()>& done)
+{
+    const DWORD started = GetTickCount();
+    MSG message;
+    while (!done()) {
+        if (GetTickCount() - started > 5000)
+            return false;
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        else
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    pump(); // what the last message posted
+    return true;
+}
+
 void ViewDriver::setModifiers(bool shift, bool control)
 {
     BYTE state[256] = {};

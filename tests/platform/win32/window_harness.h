@@ -42,6 +42,10 @@ public:
     // Client x positions, left button held; answers what the control returned for the release.
     LRESULT drag(const Control& control, int fromX, int toX);
     void pump();
+    // Dispatches messages until `done` holds (true), or answers false when it
+    // has not held within seconds: for input that arrives through the
+    // system's queue.
+    bool pumpUntil(const std::function<bool()>& done);
     // Opens the control's context menu as a right-click on it does, and
     // answers its items as the menu shows them ("" for a separator, a
     // greyed item in brackets: "[Cu&t]"); then chooses the item with the
