@@ -2,7 +2,7 @@
 
 #include "window/window.h"
 
-#include <vector>
+#include <algorithm>
 
 ProgramHost::ProgramHost(char decimalSeparator, const std::string& window)
     : m_program(m_settings, m_programEnd, decimalSeparator)
@@ -20,28 +20,30 @@ ProgramHost::~ProgramHost()
 
 void ProgramHost::windowOpened(Window& window)
 {
-    m_views[&window] = std::make_unique<WindowView>(window, [this, &window] {
-        if (m_program.isFirst(window))
-            m_program.takeDown(window); // the program ends
-    });
+    m_views.emplace_back(&window, std::make_unique<WindowView>(window, [this, &window] {
+                             if (m_program.isFirst(window))
+                                 m_program.takeDown(window); // the program ends
+                         }));
 }
 
 void ProgramHost::takeDownClosed()
 {
-    std::vector<const Window*> closed;
-    for (const auto& [window, view] : m_views)
-        if (window->ended() && !m_program.isFirst(*window))
-            closed.push_back(window);
-    for (const Window* window : closed) {
-        m_views.erase(window);
-        m_program.takeDown(*window);
+    for (auto it = m_views.begin(); it != m_views.end();) {
+        const Window& window = *it->first;
+        if (!window.ended() || m_program.isFirst(window)) {
+            ++it;
+            continue;
+        }
+        it = m_views.erase(it); // the view before its model
+        m_program.takeDown(window);
     }
 }
 
 WindowView& ProgramHost::view()
 {
     takeDownClosed();
-    return *m_views.at(m_program.newest());
+    const Window* shown = m_program.newest();
+    return *std::find_if(m_views.begin(), m_views.end(), [&](const auto& v) { return v.first == shown; })->second;
 }
 
 bool ProgramHost::open(const std::string& name)

@@ -8,7 +8,8 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 // The program's windows in the page: one shows at a time, the last opened
 // that is still open; a window closes back to the one it was opened from,
@@ -34,5 +35,6 @@ private:
     PageSettingsStore m_settings;
     PageProgramEnd m_programEnd;
     Program m_program;
-    std::unordered_map<const Window*, std::unique_ptr<WindowView>> m_views;
+    // A window or two: a list is all it takes, and a map's code would weigh on the page.
+    std::vector<std::pair<const Window*, std::unique_ptr<WindowView>>> m_views;
 };
