@@ -23,6 +23,8 @@
 #include "hydraulics/water.h"
 
 #include <cmath>
+#include "probe_names.h"
+
 #include <iostream>
 #include <limits>
 #include <sstream>
@@ -65,42 +67,6 @@ const char* regimeName(FlowRegime regime)
         return "transitional";
     case FlowRegime::Turbulent:
         return "turbulent";
-    }
-    return "?";
-}
-
-const char* entryName(RunEntry entry)
-{
-    switch (entry) {
-    case RunEntry::Flow:
-        return "flow";
-    case RunEntry::Length:
-        return "length";
-    case RunEntry::LossCoefficients:
-        return "loss-coefficients";
-    case RunEntry::Temperature:
-        return "temperature";
-    case RunEntry::Roughness:
-        return "roughness";
-    case RunEntry::VelocityLimit:
-        return "velocity-limit";
-    case RunEntry::LossLimit:
-        return "loss-limit";
-    }
-    return "?";
-}
-
-const char* faultName(EntryFault fault)
-{
-    switch (fault) {
-    case EntryFault::Empty:
-        return "empty";
-    case EntryFault::NotANumber:
-        return "not-a-number";
-    case EntryFault::BelowZero:
-        return "below-zero";
-    case EntryFault::OutOfRange:
-        return "out-of-range";
     }
     return "?";
 }

@@ -24,6 +24,8 @@
 #include "window/memory_settings_store.h"
 #include "window/pipe_run.h"
 
+#include "probe_names.h"
+
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -80,42 +82,6 @@ void printFields(std::ostream& out, std::string_view head, const std::vector<std
     for (const std::string& f : fields)
         out << '\t' << escape(f);
     out << '\n';
-}
-
-const char* entryName(RunEntry entry)
-{
-    switch (entry) {
-    case RunEntry::Flow:
-        return "flow";
-    case RunEntry::Length:
-        return "length";
-    case RunEntry::LossCoefficients:
-        return "loss-coefficients";
-    case RunEntry::Temperature:
-        return "temperature";
-    case RunEntry::Roughness:
-        return "roughness";
-    case RunEntry::VelocityLimit:
-        return "velocity-limit";
-    case RunEntry::LossLimit:
-        return "loss-limit";
-    }
-    return "?";
-}
-
-const char* faultName(EntryFault fault)
-{
-    switch (fault) {
-    case EntryFault::Empty:
-        return "empty";
-    case EntryFault::NotANumber:
-        return "not-a-number";
-    case EntryFault::BelowZero:
-        return "below-zero";
-    case EntryFault::OutOfRange:
-        return "out-of-range";
-    }
-    return "?";
 }
 
 bool readFlowUnit(std::string_view text, FlowUnit& unit)
