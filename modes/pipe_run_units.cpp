@@ -171,14 +171,22 @@ double fromSi(RunEntry entry, double value, UnitSystem units)
 }
 
 // The text of `value` for an entry that must accept it: six figures where
-// they are enough, else every digit, else the nearest doubles toward zero
-// (the upper bounds lie above zero, and a lower bound of 0 is exact in
-// every unit; only a bound met to the last bit needs this).
+// they are enough; where six figures round over the entry's bound (1e6 m is
+// 3280839.895 ft, six figures 3280840), six figures one step toward zero
+// (3280830); else every digit, else the nearest doubles toward zero (the
+// upper bounds lie above zero, and a lower bound of 0 is exact in every
+// unit; only a bound met to the last bit needs this).
 std::string acceptedText(RunEntry entry, double value, UnitSystem units, char separator)
 {
     std::string text = EntryText(value, separator);
     if (!CheckEntry(entry, text, units, separator))
         return text;
+    if (value != 0) {
+        const double figure = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 5);
+        text = EntryText(value - std::copysign(figure, value), separator);
+        if (!CheckEntry(entry, text, units, separator))
+            return text;
+    }
     for (int step = 0; step < 8; ++step) {
         text = ExactText(value, 0, separator);
         if (!CheckEntry(entry, text, units, separator))

@@ -227,16 +227,24 @@ TEST(UnitSwitch, EntriesAreConvertedToTheSameQuantity)
 }
 
 // A value at the very top of its range stays accepted in the other units,
-// where six figures would round it over (1e6 m is 3280839.895 ft).
-TEST(UnitSwitch, BoundsStayAccepted)
+// where six figures would round it over (1e6 m is 3280839.895 ft), and is
+// still written in six figures at most.
+TEST(UnitSwitch, BoundsStayAcceptedInSixFigures)
 {
+    const auto figures = [](std::string text) {
+        std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+        const auto first = text.find_first_not_of('0');
+        return first == std::string::npos ? std::size_t{0} : text.find_last_not_of('0') - first + 1;
+    };
     for (const RunEntry entry : {RunEntry::Length, RunEntry::Roughness, RunEntry::VelocityLimit, RunEntry::Temperature})
         for (const char* text : {"1000000", "5", "100", "150", "0"}) {
             if (CheckEntry(entry, text, Si, '.'))
                 continue;
             const std::string us = ConvertedEntryText(entry, text, Si, Us, "20", '.');
             EXPECT_FALSE(CheckEntry(entry, us, Us, '.')) << text << " -> " << us;
+            EXPECT_LE(figures(us), 6u) << text << " -> " << us;
         }
+    EXPECT_EQ(ConvertedEntryText(RunEntry::Length, "1000000", Si, Us, "20", '.'), "3280830");
 }
 
 } // namespace
