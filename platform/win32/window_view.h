@@ -64,6 +64,7 @@ private:
     LRESULT handleControlKey(Item& item, UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
     void handleCommand(HWND from, WORD code);
     void showKeyboardFocus();
+    bool closeByEscape(const Control& from);
 
     // window_view.cpp: the model's reports.
     void controlChanged(const Control& control) override;

@@ -55,6 +55,23 @@ void WindowView::handleCommand(HWND from, WORD code)
     }
 }
 
+// Escape closes a window as its button that closes it does, as in any
+// Windows dialog; a window without one (the main window, which Escape must
+// never end) keeps the key, and so does an open list, which it closes.
+bool WindowView::closeByEscape(const Control& from)
+{
+    const Item* item = itemFor(from);
+    if (from.kind() == ControlKind::Chooser && item && SendMessageW(item->handle, CB_GETDROPPEDSTATE, 0, 0))
+        return false;
+    for (Control* control : m_model.controls())
+        if (control->kind() == ControlKind::Button && control->role() == Role::ClosesWindow &&
+            m_model.canTakeFocus(*control)) {
+            m_model.click(static_cast<Button&>(*control));
+            return true;
+        }
+    return false;
+}
+
 LRESULT CALLBACK WindowView::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* self = reinterpret_cast<WindowView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -190,6 +207,8 @@ LRESULT WindowView::handleControlKey(Item& item, UINT message, WPARAM wParam, LP
                 m_model.pressTab();
             return 0;
         }
+        if (wParam == VK_ESCAPE && closeByEscape(control))
+            return 0;
         if (wParam == VK_RETURN && control.kind() == ControlKind::Button) {
             // Enter presses a focused button, as Space does.
             m_model.click(static_cast<Button&>(control));
@@ -200,7 +219,7 @@ LRESULT WindowView::handleControlKey(Item& item, UINT message, WPARAM wParam, LP
             clearResultSelections(); // the entry's own selection is now the person's last one
         break;
     case WM_CHAR:
-        if (wParam == L'\t' || wParam == L'\r' || wParam == L'\n')
+        if (wParam == L'\t' || wParam == L'\r' || wParam == L'\n' || (wParam == 0x1B && m_model.ended()))
             return 0; // handled on key down; the controls would only beep
         if (wParam >= 1 && wParam <= 26 && commandForKey(L'A' + wParam - 1) != 0)
             return 0; // a command's Ctrl+key, run on key down

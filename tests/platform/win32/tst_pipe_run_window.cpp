@@ -135,22 +135,25 @@ TEST(PipeRunView, CopyReportPutsTheReportOnTheClipboardWithWindowsLineEnds)
     EXPECT_EQ(p.focused(), &p.model.CopyReport);
 }
 
-TEST(PipeRunView, CloseAndTheCloseBoxStoreAndHideWithoutEndingTheProgram)
+TEST(PipeRunView, CloseTheCloseBoxAndEscapeStoreAndHideWithoutEndingTheProgram)
 {
-    for (bool viaCloseBox : {false, true}) {
+    enum class Way { Close, CloseBox, Escape };
+    for (Way way : {Way::Close, Way::CloseBox, Way::Escape}) {
         PipeRunHarness p;
         const int left = TwipsToPixels(2000, p.view().dpi());
         const int top = TwipsToPixels(1000, p.view().dpi());
         SetWindowPos(p.view().handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER); // the person drags it
         p.pump();
-        if (viaCloseBox)
+        if (way == Way::CloseBox)
             SendMessageW(p.view().handle(), WM_CLOSE, 0, 0);
+        else if (way == Way::Escape)
+            p.key(VK_ESCAPE, false, false, 0x1b); // on its first list, closed, where the window opens with the focus
         else
             p.click(p.model.Close);
         p.pump();
-        EXPECT_TRUE(p.model.ended()) << viaCloseBox;
-        EXPECT_FALSE(IsWindowVisible(p.view().handle())) << viaCloseBox;
-        EXPECT_EQ(p.closedHandled, 1) << viaCloseBox;
+        EXPECT_TRUE(p.model.ended()) << "way " << static_cast<int>(way);
+        EXPECT_FALSE(IsWindowVisible(p.view().handle())) << "way " << static_cast<int>(way);
+        EXPECT_EQ(p.closedHandled, 1) << "way " << static_cast<int>(way);
         EXPECT_EQ(p.memory.values["Orvandel/PipeRun/Left"], std::to_string(PixelsToTwips(left, p.view().dpi())));
         EXPECT_EQ(p.memory.values["Orvandel/PipeRun/Top"], std::to_string(PixelsToTwips(top, p.view().dpi())));
     }
@@ -175,6 +178,18 @@ TEST(PipeRunView, AListLeftWithEscapeShowsTheModelsChoice)
     p.pump();
     p.key(VK_ESCAPE, false, false, 0x1b);
     EXPECT_FALSE(SendMessageW(series, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_FALSE(p.model.ended()) << "Escape closed the window with its list";
     EXPECT_EQ(p.model.Series.listIndex(), 1);
     EXPECT_EQ(CompareViewWithModel(p, p.model), "");
+}
+
+// The main window has no button that closes it: Escape never ends the program.
+TEST(PipeRunView, EscapeLeavesTheMainWindowAsItIs)
+{
+    WindowHarness h;
+    h.type(L"100");
+    h.key(VK_ESCAPE, false, false, 0x1b);
+    EXPECT_FALSE(h.form.ended());
+    EXPECT_EQ(h.programEnd.ends, 0);
+    EXPECT_EQ(h.text(h.form.ComboLPM_DN), L"100");
 }
