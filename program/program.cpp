@@ -50,7 +50,7 @@ void Program::addCommands(Window& window, const WindowEntry& entry)
 
 void Program::takeDown(const Window& window)
 {
-    const auto it = std::find_if(m_open.begin(), m_open.end(), [&](const Open& o) { return &o.live->window() == &window; });
+    const auto it = at(window);
     if (it == m_open.end() || !window.ended())
         return;
     if (it == m_open.begin()) {
@@ -78,10 +78,14 @@ Window* Program::find(const WindowEntry& entry) const
     return nullptr;
 }
 
+std::vector<Program::Open>::const_iterator Program::at(const Window& window) const
+{
+    return std::find_if(m_open.begin(), m_open.end(), [&](const Open& o) { return &o.live->window() == &window; });
+}
+
 const Program::Open* Program::openOf(const Window& window) const
 {
-    const auto it =
-        std::find_if(m_open.begin(), m_open.end(), [&](const Open& o) { return &o.live->window() == &window; });
+    const auto it = at(window);
     return it == m_open.end() ? nullptr : &*it;
 }
 
@@ -103,10 +107,4 @@ Window* Program::openedFrom(const Window& window) const
 {
     const Open* o = openOf(window);
     return o ? o->from : nullptr;
-}
-
-const WindowEntry* Program::entryOf(const Window& window) const
-{
-    const Open* o = openOf(window);
-    return o ? o->entry : nullptr;
 }

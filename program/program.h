@@ -55,7 +55,6 @@ public:
     Window* newest() const;
     // The window `window` was opened from, while it is open; null for the first.
     Window* openedFrom(const Window& window) const;
-    const WindowEntry* entryOf(const Window& window) const;
     // Whether `window` is the one the program started with.
     bool isFirst(const Window& window) const { return !m_open.empty() && &m_open.front().live->window() == &window; }
 
@@ -70,6 +69,7 @@ private:
     // carries over from `carriedFrom`.
     Window& add(const WindowEntry& entry, const Window* carriedFrom, Window* from);
     void addCommands(Window& window, const WindowEntry& entry);
+    std::vector<Open>::const_iterator at(const Window& window) const;
     const Open* openOf(const Window& window) const;
 
     WindowContext m_context;

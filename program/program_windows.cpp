@@ -27,9 +27,8 @@ std::unique_ptr<LiveWindow> openPipeRun(const WindowContext& context, const Wind
 }
 
 constexpr std::array<WindowEntry, 2> kWindows = {{
-    {"Form1", "", "orvandel", "Orvandel", "", "", "", 0, 0, openMainWindow},
-    {"PipeRun", "--pipe-run", "orvandel-pipe-run", "Orvandel Pipe Run", "pipe-run", "Form1", "Pipe Run\u2026", 'R',
-     'R', openPipeRun},
+    {"Form1", "", "orvandel", "", "", "", 0, 0, openMainWindow},
+    {"PipeRun", "--pipe-run", "orvandel-pipe-run", "pipe-run", "Form1", "Pipe Run\u2026", 'R', 'R', openPipeRun},
 }};
 
 } // namespace

@@ -29,7 +29,6 @@ struct WindowEntry {
     std::string_view name;              // the window model's name: "PipeRun"; the page opens it by this
     std::string_view commandLineSwitch; // starts the program with this window alone: "--pipe-run"; "" for the main window
     std::string_view launcherId;        // its desktop entry and taskbar group: "orvandel-pipe-run"
-    std::string_view launcherName;      // its launcher's and Start-menu shortcut's name: "Orvandel Pipe Run"
     std::string_view address;           // the page's address fragment: "pipe-run"; "" for the main window
 
     // The command that opens it from the window named `openedFrom` ("" for
